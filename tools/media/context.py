@@ -10,7 +10,8 @@ from .sources import Studio
 from .tree import MediaTree
 
 TEXTURES = "shared/textures"
-"""The one real texture folder. Those of the languages and platforms are links to it."""
+SOUNDS = "shared/sound"
+"""The one real folder of each kind. Those of the languages and platforms are links to it."""
 
 Result = TypeVar("Result")
 

@@ -82,3 +82,14 @@ def pack(families: list[dict[Hashable, tuple[int, int]]]) -> list[Page]:
                 if not place({name: size}):
                     raise MediaError(f"'{name}' is larger than a page of {PAGE_SIZE} by {PAGE_SIZE}")
     return pages
+
+
+def pack_rows(sizes: dict[Hashable, tuple[int, int]]) -> dict[Hashable, Box]:
+    """Thousands of small rectangles of much the same height need no search: rows of a page's width waste little."""
+    boxes, x, y, bottom = {}, 0, 0, 0
+    for name, (width, height) in sorted(sizes.items(), key=lambda item: -item[1][1]):
+        if x + width > PAGE_SIZE:
+            x, y = 0, bottom
+        boxes[name] = Box(x, y, x + width, y + height)
+        x, bottom = x + width, max(bottom, y + height)
+    return boxes

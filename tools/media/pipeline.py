@@ -2,19 +2,27 @@
 
 from concurrent.futures import ThreadPoolExecutor
 
-from . import art
-from .context import TEXTURES, Context
+from . import art, files, fonts, sound, texts
+from .context import SOUNDS, TEXTURES, Context
 from .project import LANGUAGES
 
 PLATFORMS = ("pc", "andriod", "andriod2", "ios")
 
-STEPS = (art.build_pictures, art.build_builtin)
+STEPS = (
+    art.build_pictures,
+    art.build_builtin,
+    files.build_files,
+    fonts.build_fonts,
+    sound.build_sounds,
+    texts.build_texts,
+)
 
 
 def build_all(context: Context) -> None:
     with ThreadPoolExecutor() as pool:
         steps = [pool.submit(step, context) for step in STEPS]
-        steps += [pool.submit(art.build_atlas, context, folder) for folder in art.atlas_folders()]
+        atlases = {folder.name: pool.submit(art.build_atlas, context, folder) for folder in art.atlas_folders()}
+        files.build_game_config(context, {name: pages.result() for name, pages in atlases.items()})
         for step in steps:
             step.result()
     _link_languages(context)
@@ -23,5 +31,6 @@ def build_all(context: Context) -> None:
 
 def _link_languages(context: Context) -> None:
     for language in LANGUAGES:
+        context.tree.link(f"{language}/sound", SOUNDS)
         for platform in PLATFORMS:
             context.tree.link(f"{language}/atf-h/{platform}", TEXTURES)

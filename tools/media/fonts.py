@@ -1,0 +1,129 @@
+"""The step that makes the bitmap faces of assets/fonts/faces.toml and places the outline fonts."""
+
+import itertools
+import string
+import xml.etree.ElementTree as ET
+from dataclasses import dataclass
+from typing import Iterator
+
+from PIL import Image
+
+from .context import TEXTURES, Context
+from .glyphs import Font, Pen, system_font
+from .packet import add_element, font_packet
+from .packing import PAGE_SIZE, pack_rows
+from .project import ASSETS, MediaError, read_toml
+from .sources import encode_png
+
+_FOLDER = ASSETS / "fonts"
+_STEM = "fontLibrary"
+
+_TEXT_FOLDERS = ("texts", "tables")
+"""Every character of every string in the TOML files below these folders of assets/ gets a glyph."""
+
+_ASCII = frozenset(chr(code) for code in range(0x20, 0x7F))
+_KERNED = string.ascii_letters + ".,'"
+"""Digits are left out: an amount that counts up must not change its width."""
+
+LINE_HEIGHT = 1.16
+BASELINE = 0.94
+GAP = 2
+
+
+@dataclass
+class Face:
+    name: str
+    size: int
+    tracking: float
+    pens: dict[str, Pen]
+
+    @classmethod
+    def of(cls, name: str, recipe: dict, fonts: dict[str, Font], characters: set[str]) -> "Face":
+        if only := recipe.get("only"):
+            characters = _ASCII if only == "ascii" else set(only)
+        choice = [Pen(fonts[font], recipe["size"], recipe.get("outline", 0.0)) for font in recipe["fonts"]]
+        pens = {}
+        for character in sorted(characters):
+            pens[character] = next((pen for pen in choice if pen.font.has(character)), None)
+            if pens[character] is None:
+                raise MediaError(f"no font of the face {name} has a glyph for '{character}' (U+{ord(character):04X})")
+        return cls(name, recipe["size"], recipe["tracking"], pens)
+
+    def kernings(self) -> Iterator[tuple[str, str, int]]:
+        for first, second in itertools.product([letter for letter in _KERNED if letter in self.pens], repeat=2):
+            pen = self.pens[first]
+            # The joiner keeps a pair such as "fi" from being measured as its ligature.
+            amount = pen.advance(f"{first}\u200c{second}") - pen.advance(first) - pen.advance(second)
+            # Outlines need room, so pairs close up only half as far as the font would have them.
+            if pen == self.pens[second] and round(amount / 2):
+                yield first, second, round(amount / 2)
+
+
+def build_fonts(context: Context) -> None:
+    recipes = read_toml(_FOLDER / "faces.toml")
+    characters = _ASCII | set(recipes["extra_characters"]) | _shipped_characters()
+    font_files = [system_font(font["file"]) for font in recipes["fonts"].values()]
+    packet = context.remembered(
+        lambda: font_library(recipes, characters),
+        recipes,
+        sorted(characters),
+        *font_files,
+        code=("fonts", "glyphs", "packing", "packet"),
+    )
+    context.tree.write(f"{TEXTURES}/font/{_STEM}.atf", packet)
+
+    context.tree.write("fonts/fonts.conf", (_FOLDER / "fonts.conf").read_bytes())
+    for name, file in recipes["carried"].items():
+        context.tree.write(f"fonts/{name}", system_font(file).read_bytes())
+
+
+def _shipped_characters() -> set[str]:
+    def strings(value: object) -> Iterator[str]:
+        if isinstance(value, str):
+            yield value
+        elif isinstance(value, (list, dict)):
+            for inner in value.values() if isinstance(value, dict) else value:
+                yield from strings(inner)
+
+    documents = [read_toml(path) for folder in _TEXT_FOLDERS for path in (ASSETS / folder).rglob("*.toml")]
+    return {character for text in strings(documents) for character in text if character >= " "}
+
+
+def font_library(recipes: dict, characters: set[str]) -> bytes:
+    """The packet that holds every face on one page."""
+    fonts = {name: Font(**font) for name, font in recipes["fonts"].items()}
+    faces = [Face.of(name, recipe, fonts, characters) for name, recipe in recipes["faces"].items()]
+    wanted = dict.fromkeys((pen, character) for face in faces for character, pen in face.pens.items())
+    glyphs = {(pen, character): pen.draw(character) for pen, character in wanted}
+
+    boxes = pack_rows({key: (image.width + GAP, image.height + GAP) for key, (image, _, _) in glyphs.items()})
+    height = max(box.bottom for box in boxes.values())
+    if height > PAGE_SIZE:
+        raise MediaError(f"{len(glyphs)} glyphs do not fit on one page: make a face of faces.toml smaller")
+    page = Image.new("RGBA", (PAGE_SIZE, 1 << (height - 1).bit_length()))
+    for key, box in boxes.items():
+        page.paste(glyphs[key][0], (box.left, box.top))
+    return font_packet(_STEM, encode_png(page), [_describe(face, page, glyphs, boxes) for face in faces])
+
+
+def _describe(face: Face, page: Image.Image, glyphs: dict, boxes: dict) -> ET.Element:
+    baseline = round(face.size * BASELINE)
+    tracking = face.size * face.tracking
+    font = ET.Element("Font")
+    add_element(font, "info", face=face.name, size=face.size, smooth=1)
+    line_height = round(face.size * LINE_HEIGHT)
+    add_element(font, "common", lineHeight=line_height, base=baseline, scaleW=page.width, scaleH=page.height, pages=1)
+    add_element(add_element(font, "pages"), "page", id=0, file=f"{_STEM}.png")
+
+    chars = add_element(font, "chars", count=len(face.pens))
+    for character, pen in face.pens.items():
+        image, left, top = glyphs[pen, character]
+        box = boxes[pen, character]
+        place = dict(x=box.left, y=box.top, width=image.width, height=image.height)
+        offset = dict(xoffset=left + round(tracking / 2), yoffset=baseline + top)
+        add_element(chars, "char", id=ord(character), **place, **offset, xadvance=round(pen.advance(character) + tracking))
+
+    kernings = add_element(font, "kernings")
+    for first, second, amount in face.kernings():
+        add_element(kernings, "kerning", first=ord(first), second=ord(second), amount=amount)
+    return font
