@@ -106,7 +106,7 @@ class _Composition:
             if name == "href" and value.startswith("#"):
                 value = "#" + self._borrow(value[1:], file, scope)
             element.set(name, self._redirect_urls(value, file, scope))
-        element.extend(self._resolve(child, file, scope) for child in source if child.tag not in ("style", "defs"))
+        element.extend([self._resolve(child, file, scope) for child in source if child.tag not in ("style", "defs")])
         return element
 
     def _redirect_urls(self, text: str, file: SourceFile, scope: Variables) -> str:
