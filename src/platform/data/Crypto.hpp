@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Bytes.hpp"
+
+#include <optional>
+#include <string>
+
+namespace ruvid::platform {
+
+inline constexpr std::size_t cipherKeySize = 32;
+
+/// The MD5 digest as 32 lower-case hexadecimal characters.
+[[nodiscard]] std::string md5Hex(ByteView bytes);
+
+/// Bytes that nobody can foresee, for keys and identifiers.
+[[nodiscard]] Bytes secureRandomBytes(std::size_t count);
+
+/// Encrypts and authenticates with AES-256-GCM. `context` is not stored, but opening needs the same one.
+[[nodiscard]] Bytes seal(ByteView key, ByteView plain, std::string_view context);
+
+/// None when the key or the context is another, or the bytes have been changed.
+[[nodiscard]] std::optional<Bytes> unseal(ByteView key, ByteView sealed, std::string_view context);
+
+} // namespace ruvid::platform

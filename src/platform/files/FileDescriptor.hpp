@@ -1,0 +1,21 @@
+#pragma once
+
+#include <utility>
+
+namespace ruvid::platform {
+
+/// Owns one open file of the system.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    ~FileDescriptor();
+
+    explicit operator bool() const { return m_descriptor >= 0; }
+    [[nodiscard]] int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
+
+} // namespace ruvid::platform

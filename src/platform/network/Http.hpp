@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/SingletonFactory.hpp"
+#include "platform/network/Request.hpp"
+
+namespace ruvid::platform {
+
+class HttpSession;
+class HttpTransfer;
+
+/// Sends HTTP requests without ever blocking the loop.
+///
+/// Only http and https are spoken, also after a redirect; certificates are verified; cookies last for the
+/// run. Every request that is not cancelled is answered exactly once, from the loop. An answer with any
+/// status is `ok`: what a status means is for the caller to say.
+class Http : public Singleton<Http> {
+public:
+    static constexpr Milliseconds probeTimeout = 3s;
+
+    Http();
+    ~Http() override;
+
+    RequestId send(Request request, ResponseCallback onDone, ProgressCallback onProgress = {});
+
+    /// Asks with one HEAD request whether the address answers with a success.
+    RequestId probe(std::string url, Callback<void(bool reachable)> onDone, std::vector<Header> headers = {});
+
+    /// Ends a request without an answer.
+    void cancel(RequestId id);
+
+    [[nodiscard]] bool isIdle() const { return m_pending.empty(); }
+
+private:
+    struct Pending {
+        RequestId id;
+        std::unique_ptr<HttpTransfer> transfer;
+        ResponseCallback onDone;
+        ProgressCallback onProgress;
+    };
+
+    void poll();
+    void attend(RequestId id);
+
+    std::unique_ptr<HttpSession> m_session;
+    std::vector<Pending> m_pending;
+    std::uint64_t m_requestsMade = 0;
+};
+
+} // namespace ruvid::platform

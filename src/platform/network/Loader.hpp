@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/SingletonFactory.hpp"
+#include "platform/network/Request.hpp"
+
+#include <map>
+
+namespace ruvid::platform {
+
+/// Fetches the bytes at an address, be it a file (see `localPath`) or on the web.
+///
+///     Loader::instance().load({.url = address}, {this, &Texts::onLoaded});
+///
+/// Every load that is not cancelled is answered exactly once, from the loop. A status of 400 or more fails.
+class Loader : public Singleton<Loader> {
+public:
+    RequestId load(Request request, ResponseCallback onDone, ProgressCallback onProgress = {});
+
+    /// Ends a load without an answer.
+    void cancel(RequestId id);
+
+    [[nodiscard]] bool isIdle() const { return m_pending.empty(); }
+
+private:
+    struct Pending {
+        ResponseCallback onDone;
+        RequestId transfer{};
+    };
+
+    void loadLocal(RequestId id, const std::string& address, const ProgressCallback& onProgress);
+    void finish(RequestId id, Response& response);
+
+    std::map<RequestId, Pending> m_pending;
+    std::uint64_t m_loadsMade = 0;
+};
+
+} // namespace ruvid::platform

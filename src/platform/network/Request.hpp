@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/Bytes.hpp"
+#include "platform/core/Callback.hpp"
+#include "platform/core/Time.hpp"
+
+#include <string>
+
+namespace ruvid::platform {
+
+enum class HttpMethod { Get, Post, Head };
+
+struct Header {
+    std::string name;
+    std::string value;
+};
+
+struct Request {
+    std::string url;
+    HttpMethod method = HttpMethod::Get;
+    std::vector<Header> headers;
+    Bytes body;
+
+    /// The request fails when nothing has arrived for this long.
+    Milliseconds timeout = 30s;
+};
+
+enum class LoadError {
+    None,
+
+    /// A missing file, an unreachable host, a broken connection, a time-out.
+    InputOutput,
+
+    /// An address or header that may not be sent, or a certificate that does not hold.
+    Security,
+};
+
+struct Response {
+    [[nodiscard]] static Response failure(LoadError error, std::string text);
+
+    [[nodiscard]] bool ok() const { return error == LoadError::None; }
+    [[nodiscard]] std::string_view text() const { return asText(body); }
+
+    LoadError error = LoadError::None;
+
+    /// Why it failed. Never quotes the query, which may hold a secret.
+    std::string errorText;
+
+    /// The HTTP status; 0 for a local file, and when no answer came.
+    int status = 0;
+    std::string contentType;
+    Bytes body;
+};
+
+/// Names a request under way. No request has the default value.
+enum class RequestId : std::uint64_t {};
+
+/// The receiver may move the body out of the response.
+using ResponseCallback = Callback<void(Response&)>;
+
+/// Takes the loaded fraction, from 0 to 1.
+using ProgressCallback = Callback<void(double)>;
+
+} // namespace ruvid::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/storage/Statement.hpp"
+
+#include <filesystem>
+#include <functional>
+
+namespace ruvid::platform {
+
+/// A synchronous connection to one SQLite file. Everything throws `DatabaseError`.
+class Database {
+public:
+    /// Makes the file when there is none. An existing one is not written to until a statement does so.
+    explicit Database(const std::filesystem::path& file);
+
+    /// Runs one or more statements that have no parameters.
+    void execute(const std::string& sql);
+
+    [[nodiscard]] Statement prepare(std::string_view sql);
+
+    [[nodiscard]] bool hasTable(std::string_view name);
+
+    /// Looks through the whole file, and throws when any of it is damaged.
+    void verify();
+
+    /// All that `work` writes is on the disk when this returns; none of it is when this throws.
+    void transaction(const std::function<void()>& work);
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    bool m_journalChosen = false;
+};
+
+} // namespace ruvid::platform
