@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/Texture.hpp"
+#include "platform/graphics/ColorMatrix.hpp"
+
+namespace ruvid::engine {
+
+class DisplayObject;
+class QuadBatch;
+
+/// What a display object draws itself with. Rectangles are in the object's own coordinates; its position,
+/// alpha, filter and clipping, and those of its ancestors, are applied here. None of them ends a batch.
+class Painter {
+public:
+    static constexpr Color untinted = 0xFFFFFF;
+
+    /// Draws through `transform` into the `clip` area of the window.
+    Painter(QuadBatch& batch, const Matrix& transform, const Rect& clip);
+
+    /// Draws a child of the object, with all that is below it.
+    void drawChild(DisplayObject& child);
+
+    void fillRect(const Rect& area, Color color, double alpha = 1);
+
+    /// Stretches the whole picture over `area`.
+    void drawTexture(const Texture& texture, const Rect& area, Color tint = untinted, double alpha = 1);
+
+    /// Stretches `part` of the picture over `area`.
+    void drawPart(const Texture& texture, const Rect& part, const Rect& area, Color tint = untinted,
+                  double alpha = 1);
+
+    /// Stretches `region` of a page, in its pixels, over `area`.
+    void drawRegion(TexturePage& page, const Rect& region, const Rect& area, Color tint = untinted,
+                    double alpha = 1);
+
+    /// Whether anything drawn inside `area` could be seen.
+    [[nodiscard]] bool isInView(const Rect& area) const { return m_transform.apply(area).intersects(m_clip); }
+
+    /// From the object's coordinates to the window's real pixels.
+    [[nodiscard]] const Matrix& transform() const { return m_transform; }
+
+    /// How many real pixels one unit takes: the resolution at which to rasterise outlines.
+    [[nodiscard]] double pixelScale() const { return std::sqrt(std::abs(m_transform.determinant())); }
+
+    /// The nearest point that falls on the corner of a real pixel.
+    [[nodiscard]] Point snapped(Point point) const;
+
+private:
+    void addQuad(TexturePage* page, const Rect& region, const Rect& area, Pixel tint);
+
+    QuadBatch& m_batch;
+    Matrix m_transform;
+    Rect m_clip;
+    double m_alpha = 1;
+    const ColorMatrix* m_filter = nullptr;
+};
+
+} // namespace ruvid::engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/core/Signal.hpp"
+#include "platform/core/SingletonFactory.hpp"
+#include "platform/graphics/Input.hpp"
+
+#include <string>
+
+union SDL_Event;
+
+namespace ruvid::platform {
+
+class Bitmap;
+class Gpu;
+
+/// The application's window, and the input that comes through it.
+///
+/// The game sees a screen of a fixed size, which is fitted into the window between black bars and drawn at
+/// the window's real resolution. Until `open` there is no window, and all but drawing works without one.
+class AppWindow : public Singleton<AppWindow> {
+public:
+    static constexpr Size defaultScreenSize{540, 960};
+
+    AppWindow();
+    ~AppWindow() override;
+
+    /// Tells the player of a fatal error and waits for their answer. Needs no window; without a display it
+    /// does nothing.
+    static void showError(const std::string& title, const std::string& message);
+
+    /// Throws `std::runtime_error` with the reason when there is no display or no OpenGL ES 2.
+    void open(const std::string& title);
+    [[nodiscard]] bool isOpen() const { return m_native != nullptr; }
+
+    /// False while closed or minimised.
+    [[nodiscard]] bool isVisible() const;
+
+    void setIcon(const Bitmap& icon);
+
+    [[nodiscard]] Size screenSize() const { return m_screenSize; }
+    void setScreenSize(Size size);
+
+    /// Resizes the open window, as the player can.
+    void setWindowSize(Size size);
+
+    /// The size of the open window, and where the screen lies in it, in real pixels.
+    [[nodiscard]] Size pixelSize() const;
+    [[nodiscard]] Rect screenArea() const;
+
+    /// The open window's GPU. It is another one after the graphics context was lost.
+    [[nodiscard]] Gpu& gpu();
+
+    /// Shows what has been drawn.
+    void present();
+
+    /// Calls up the on-screen keyboard or the input method for a field that lies at `area` of the screen.
+    void startTextInput(const Rect& area);
+    void stopTextInput();
+
+    Signal<const PointerInput&> pointerChanged;
+    Signal<const WheelInput&> wheelTurned;
+    Signal<Key> keyPressed;
+    Signal<std::string_view> textEntered;
+    Signal<> screenResized;
+
+private:
+    struct Native;
+
+    void pollEvents();
+    void handle(const SDL_Event& event);
+    void handlePointer(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    [[nodiscard]] Size windowSize() const;
+    [[nodiscard]] Matrix screenToWindow() const;
+
+    std::unique_ptr<Native> m_native;
+    Size m_screenSize = defaultScreenSize;
+    Point m_mouse;
+    bool m_mouseDown = false;
+};
+
+} // namespace ruvid::platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/graphics/Bitmap.hpp"
+#include "platform/graphics/ColorMatrix.hpp"
+
+#include <memory>
+
+namespace ruvid::platform {
+
+class Gpu;
+
+/// A picture in the GPU's memory, freed with this object. It may outlive its GPU.
+class GpuTexture {
+public:
+    GpuTexture(Gpu& gpu, const Bitmap& bitmap);
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+    ~GpuTexture();
+
+    /// True once the graphics context has gone, and the picture with it.
+    [[nodiscard]] bool isLost() const { return m_context.expired(); }
+
+    /// Uploads again the rows from `top` up to `bottom` of the bitmap that it was made from.
+    void update(const Bitmap& bitmap, int top, int bottom);
+
+    /// Makes the smaller copies that `Vertex::minified` asks for, where the GPU can.
+    void ensureMipmaps();
+
+private:
+    friend class Gpu;
+
+    std::weak_ptr<const void> m_context;
+    unsigned m_name = 0;
+    bool m_canMipmap;
+    bool m_hasMipmaps = false;
+};
+
+struct Vertex {
+    float x, y; ///< In the window's pixels, from the top left.
+    float u, v;
+    Pixel tint;
+    std::uint8_t texture;  ///< 0 for none, else 1 + the index in the batch.
+    std::uint8_t filter;   ///< Likewise.
+    std::uint8_t minified; ///< 1 where the texture is drawn so small that it needs its mipmaps.
+    std::uint8_t padding;
+};
+
+/// All that the game asks of OpenGL ES 2: drawing batches of tinted, filtered and textured quads.
+class Gpu {
+public:
+    static constexpr std::size_t maxQuads = 8192;
+    static constexpr std::size_t maxTextures = 8;
+    static constexpr std::size_t maxFilters = 8;
+
+    /// What one draw call draws. A quad's four vertices go round it.
+    struct Batch {
+        std::span<const Vertex> vertices;
+        std::span<const GpuTexture* const> textures;
+        std::span<const ColorMatrix> filters;
+    };
+
+    /// Takes over the current graphics context.
+    Gpu();
+    ~Gpu();
+
+    /// Clears a window of `size` pixels to black.
+    void beginFrame(Size size);
+    void draw(const Batch& batch);
+
+    /// What has been drawn since `beginFrame`.
+    [[nodiscard]] Bitmap readPixels() const;
+
+private:
+    friend class GpuTexture;
+    struct Context;
+
+    std::shared_ptr<Context> m_context;
+};
+
+} // namespace ruvid::platform
