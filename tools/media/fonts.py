@@ -12,13 +12,13 @@ from .context import TEXTURES, Context
 from .glyphs import Font, Pen, system_font
 from .packet import add_element, font_packet
 from .packing import PAGE_SIZE, pack_rows
-from .project import ASSETS, MediaError, read_toml
+from .project import ASSETS, LANGUAGES, MediaError, read_toml
+from .tables import read_tables
 from .sources import encode_png
 
 _FOLDER = ASSETS / "fonts"
 _STEM = "fontLibrary"
 
-_TEXT_FOLDERS = ("texts", "tables")
 """Every character of every string in the TOML files below these folders of assets/ gets a glyph."""
 
 _ASCII = frozenset(chr(code) for code in range(0x20, 0x7F))
@@ -85,7 +85,8 @@ def _shipped_characters() -> set[str]:
             for inner in value.values() if isinstance(value, dict) else value:
                 yield from strings(inner)
 
-    documents = [read_toml(path) for folder in _TEXT_FOLDERS for path in (ASSETS / folder).rglob("*.toml")]
+    documents = [read_toml(path) for path in (ASSETS / "texts").rglob("*.toml")]
+    documents += [read_tables(language) for language in LANGUAGES]
     return {character for text in strings(documents) for character in text if character >= " "}
 
 

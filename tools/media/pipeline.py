@@ -2,7 +2,7 @@
 
 from concurrent.futures import ThreadPoolExecutor
 
-from . import art, files, fonts, sound, texts
+from . import art, files, fonts, sound, tables, texts
 from .context import SOUNDS, TEXTURES, Context
 from .project import LANGUAGES
 
@@ -14,6 +14,7 @@ STEPS = (
     files.build_files,
     fonts.build_fonts,
     sound.build_sounds,
+    tables.build_tables,
     texts.build_texts,
 )
 
