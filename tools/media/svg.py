@@ -114,9 +114,7 @@ class _Composition:
 
     def _borrow(self, name: str, user: SourceFile, scope: Variables) -> str:
         """Copies the element into the document, once for each set of variables, and gives the copy's id."""
-        file = next((file for file in (user, *self._files, *self._parts) if name in file.elements), None)
-        if file is None:
-            raise MediaError(f"{user.origin}: nothing has the id '{name}'")
+        file = self._owner(name, user)
         source = file.elements[name]
         key = (source, tuple(sorted(scope.items())))
         if key not in self._borrowed:
@@ -130,6 +128,13 @@ class _Composition:
             element.tail = None
             self._defs.append(element)
         return self._borrowed[key]
+
+    def _owner(self, name: str, user: SourceFile) -> SourceFile:
+        near = [file for file in (user, *self._files) if name in file.elements]
+        owners = near[:1] or [file for file in self._parts if name in file.elements]
+        if len(owners) != 1:
+            raise MediaError(f"{user.origin}: {len(owners) or 'no'} parts have the id '{name}'")
+        return owners[0]
 
     def _substitute(self, text: str, scope: Variables) -> str:
         def value_of(use: re.Match) -> str:
