@@ -1,0 +1,30 @@
+#include "config/tables/MetadataManager.hpp"
+
+#include "platform/data/Zlib.hpp"
+#include "protocol/codec/Codec.hpp"
+
+namespace ruvid::config {
+
+namespace {
+
+/// Some hundred times what the tables take. An empty row of two bytes still fills a whole struct, so this
+/// is what bounds the memory that a damaged file can claim.
+constexpr std::size_t largestLibrary = 4 << 20;
+
+} // namespace
+
+void MetadataManager::load(ByteView compressedFile) {
+    const std::optional<Bytes> bytes = platform::zlibDecompress(compressedFile, largestLibrary);
+    if (!bytes)
+        throw protocol::FormatError("The configuration library cannot be decompressed.");
+    install(protocol::decode<protocol::PsCfgMetadataLibrary>(*bytes));
+}
+
+void MetadataManager::install(protocol::PsCfgMetadataLibrary library) {
+    if (m_loaded)
+        throw std::logic_error("The configuration library is installed already.");
+    m_metadata = std::move(library);
+    m_loaded = true;
+}
+
+} // namespace ruvid::config

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Bytes.hpp"
+#include "platform/core/SingletonFactory.hpp"
+#include "protocol/tables/PsCfgMetadataLibrary.hpp"
+
+namespace ruvid::config {
+
+/// Holds the game tables. They are installed once, at the start, and never change, so a pointer to a row
+/// stays good for as long as the game runs.
+class MetadataManager : public Singleton<MetadataManager> {
+public:
+    /// Until the library is installed, every table is empty.
+    [[nodiscard]] const protocol::PsCfgMetadataLibrary& metadata() const { return m_metadata; }
+    [[nodiscard]] bool isLoaded() const { return m_loaded; }
+
+    /// Installs the library in a packaged file. Throws, and installs nothing, when the file is damaged.
+    void load(ByteView compressedFile);
+
+    /// Throws when a library is installed already.
+    void install(protocol::PsCfgMetadataLibrary library);
+
+private:
+    protocol::PsCfgMetadataLibrary m_metadata;
+    bool m_loaded = false;
+};
+
+} // namespace ruvid::config
