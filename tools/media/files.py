@@ -1,4 +1,4 @@
-"""The step that places the XML files of assets/config."""
+"""The step that places the files of assets/config."""
 
 import xml.etree.ElementTree as ET
 
@@ -31,7 +31,7 @@ def _read(name: str) -> ET.Element:
 
 def build_files(context: Context) -> None:
     for name, templates in _ADDRESSES.items():
-        data = serialize(_read(name))
+        data = serialize(_read(name)) if name.endswith(".xml") else (_FOLDER / name).read_bytes()
         for address in {template.format(lang=language) for template in templates for language in LANGUAGES}:
             context.tree.write(address, data)
 

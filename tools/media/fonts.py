@@ -28,26 +28,29 @@ _KERNED = string.ascii_letters + ".,'"
 LINE_HEIGHT = 1.16
 BASELINE = 0.94
 GAP = 2
+SHRINK_STEPS = (1.0, 0.875, 0.75, 0.625)
 
 
 @dataclass
 class Face:
     name: str
     size: int
+    outline: float
     tracking: float
     pens: dict[str, Pen]
 
     @classmethod
-    def of(cls, name: str, recipe: dict, fonts: dict[str, Font], characters: set[str]) -> "Face":
+    def of(cls, name: str, recipe: dict, fonts: dict[str, Font], characters: set[str], shrink: float) -> "Face":
         if only := recipe.get("only"):
             characters = _ASCII if only == "ascii" else set(only)
-        choice = [Pen(fonts[font], recipe["size"], recipe.get("outline", 0.0)) for font in recipe["fonts"]]
+        size, outline = round(recipe["size"] * shrink), recipe.get("outline", 0.0)
+        choice = [Pen(fonts[font], size, outline) for font in recipe["fonts"]]
         pens = {}
         for character in sorted(characters):
             pens[character] = next((pen for pen in choice if pen.font.has(character)), None)
             if pens[character] is None:
                 raise MediaError(f"no font of the face {name} has a glyph for '{character}' (U+{ord(character):04X})")
-        return cls(name, recipe["size"], recipe["tracking"], pens)
+        return cls(name, size, outline, recipe["tracking"], pens)
 
     def kernings(self) -> Iterator[tuple[str, str, int]]:
         for first, second in itertools.product([letter for letter in _KERNED if letter in self.pens], repeat=2):
@@ -93,15 +96,18 @@ def _shipped_characters() -> set[str]:
 def font_library(recipes: dict, characters: set[str]) -> bytes:
     """The packet that holds every face on one page."""
     fonts = {name: Font(**font) for name, font in recipes["fonts"].items()}
-    faces = [Face.of(name, recipe, fonts, characters) for name, recipe in recipes["faces"].items()]
-    wanted = dict.fromkeys((pen, character) for face in faces for character, pen in face.pens.items())
-    glyphs = {(pen, character): pen.draw(character) for pen, character in wanted}
+    for shrink in SHRINK_STEPS:
+        faces = [Face.of(name, recipe, fonts, characters, shrink) for name, recipe in recipes["faces"].items()]
+        wanted = dict.fromkeys((pen, character) for face in faces for character, pen in face.pens.items())
+        glyphs = {(pen, character): pen.draw(character) for pen, character in wanted}
+        boxes = pack_rows({key: (image.width + GAP, image.height + GAP) for key, (image, _, _) in glyphs.items()})
+        height = max(box.bottom for box in boxes.values())
+        if height <= PAGE_SIZE:
+            break
+    else:
+        raise MediaError(f"{len(glyphs)} glyphs do not fit on one page")
 
-    boxes = pack_rows({key: (image.width + GAP, image.height + GAP) for key, (image, _, _) in glyphs.items()})
-    height = max(box.bottom for box in boxes.values())
-    if height > PAGE_SIZE:
-        raise MediaError(f"{len(glyphs)} glyphs do not fit on one page: make a face of faces.toml smaller")
-    page = Image.new("RGBA", (PAGE_SIZE, 1 << (height - 1).bit_length()))
+    page = Image.new("RGBA", (PAGE_SIZE, height))
     for key, box in boxes.items():
         page.paste(glyphs[key][0], (box.left, box.top))
     return font_packet(_STEM, encode_png(page), [_describe(face, page, glyphs, boxes) for face in faces])
@@ -111,7 +117,7 @@ def _describe(face: Face, page: Image.Image, glyphs: dict, boxes: dict) -> ET.El
     baseline = round(face.size * BASELINE)
     tracking = face.size * face.tracking
     font = ET.Element("Font")
-    add_element(font, "info", face=face.name, size=face.size, smooth=1)
+    add_element(font, "info", face=face.name, size=face.size, bold=1, outline=round(face.size * face.outline), smooth=1)
     line_height = round(face.size * LINE_HEIGHT)
     add_element(font, "common", lineHeight=line_height, base=baseline, scaleW=page.width, scaleH=page.height, pages=1)
     add_element(add_element(font, "pages"), "page", id=0, file=f"{_STEM}.png")
