@@ -1,0 +1,91 @@
+#include "framework/log/Log.hpp"
+
+#include "platform/core/Diagnostics.hpp"
+#include "platform/core/EventLoop.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace ruvid::framework {
+
+using platform::Diagnostics;
+
+namespace {
+
+std::string timeOfDay() {
+    const auto now = platform::Clock::instance().local();
+    const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
+    return fmt::format("{}:{}:{}:{}", time.hours().count(), time.minutes().count(), time.seconds().count(),
+                       time.subseconds().count());
+}
+
+} // namespace
+
+std::string Log::Target::className() const {
+    if (!m_type)
+        return {};
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(m_type->name(), nullptr, nullptr, nullptr), std::free);
+    std::string_view name = demangled ? demangled.get() : m_type->name();
+    name = name.substr(0, name.find('<'));
+    return std::string(name.substr(name.rfind(':') + 1));
+}
+
+void Log::onCreate() {
+    Diagnostics::instance().problemReported.connect({this, &Log::logProblem});
+}
+
+void Log::initialize(bool traceLog, Callback<void(const std::string&)> errorfunc) {
+    Log& self = instance();
+    if (self.m_hasConsole)
+        return;
+    self.m_initialized = true;
+    self.m_traces = traceLog;
+    self.m_onError = std::move(errorfunc);
+    self.m_lines.clear();
+    platform::EventLoop::instance().uncaughtError.connect({&self, &Log::logUncaught});
+}
+
+void Log::setShowLog(bool show) {
+    instance().m_hasConsole |= show;
+}
+
+void Log::showLogAt(double, double, double) {
+    setShowLog(true);
+}
+
+bool Log::keeps(LogMode level) const {
+    return m_initialized && (m_hasConsole || level == LogMode::FatalLevel);
+}
+
+void Log::writeLine(LogMode level, Target target, std::string_view message) {
+    const std::string source = target.className();
+    const std::string line = fmt::format("{}>{}{}{}", initialOf(level), timeOfDay(),
+                                         source.empty() ? "" : '[' + source + "]:", message);
+    if (keeps(level)) {
+        if (m_traces)
+            Diagnostics::trace(line);
+        m_lines.push_back(line);
+        while (m_lines.size() > m_maxCount)
+            m_lines.pop_front();
+    }
+    written.emit(level, line);
+}
+
+void Log::logProblem(std::string_view text) {
+    error(nullptr, text);
+    // Players' builds keep no error lines, and a damaged file must leave some trace.
+    if (!keeps(LogMode::ErrorLevel))
+        Diagnostics::trace(text);
+}
+
+void Log::logUncaught(const std::exception& error) {
+    const std::string text = error.what();
+    fatal(nullptr, "System", text);
+    if (!m_traces)
+        Diagnostics::trace("Uncaught error: " + text);
+    m_onError(text);
+}
+
+} // namespace ruvid::framework
