@@ -8,6 +8,7 @@ from .project import ASSETS, LANGUAGES, MediaError
 _FOLDER = ASSETS / "config"
 
 _ADDRESSES = {
+    "settings.json": ["settings.json"],
     "application.xml": ["application.xml"],
     "Md5List.xml": [TEXTURES + "/Md5List.xml"],
     "field1.xml": ["{lang}/config/field/field1.xml"],

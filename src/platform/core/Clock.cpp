@@ -33,9 +33,7 @@ private:
 } // namespace
 
 Clock& Clock::instance() {
-    if (auto* clock = SingletonFactory::find<Clock>())
-        return *clock;
-    return SingletonFactory::install<Clock>(std::make_unique<DeviceClock>());
+    return SingletonFactory::get<Clock, DeviceClock>();
 }
 
 local_time<Milliseconds> Clock::local() const {

@@ -1,6 +1,7 @@
 #include "platform/core/EventLoop.hpp"
 
 #include "platform/core/Diagnostics.hpp"
+#include "platform/core/StartError.hpp"
 
 #include <fmt/format.h>
 
@@ -145,6 +146,8 @@ Microseconds EventLoop::nextWork() const {
 }
 
 void EventLoop::report(const std::exception& error) {
+    if (const auto* fatal = dynamic_cast<const StartError*>(&error))
+        throw *fatal;
     if (uncaughtError.empty()) {
         Diagnostics::problem(fmt::format("Uncaught error: {}", error.what()));
         return;

@@ -19,6 +19,12 @@ public:
         return *instance<T>;
     }
 
+    /// The instance of an interface: the one that was installed, or else a new `Default`.
+    template <typename T, std::derived_from<T> Default>
+    static T& get() {
+        return instance<T> ? *instance<T> : install<T>(std::make_unique<Default>());
+    }
+
     /// The instance, if it exists.
     template <typename T>
     [[nodiscard]] static T* find() {

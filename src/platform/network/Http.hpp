@@ -5,7 +5,7 @@
 
 namespace ruvid::platform {
 
-class HttpSession;
+class CurlSession;
 class HttpTransfer;
 
 /// Sends HTTP requests without ever blocking the loop.
@@ -41,7 +41,7 @@ private:
     void poll();
     void attend(RequestId id);
 
-    std::unique_ptr<HttpSession> m_session;
+    std::unique_ptr<CurlSession> m_session;
     std::vector<Pending> m_pending;
     std::uint64_t m_requestsMade = 0;
 };

@@ -45,7 +45,9 @@ public:
     Signal<std::string_view> commitFailed;
 
 private:
+    void open();
     void commitIfRequested();
+    void collectAndWrite();
     void reportFailure(std::string_view reason) const;
 
     std::optional<Database> m_database;

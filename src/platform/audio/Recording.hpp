@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/audio/SoundChannel.hpp"
+#include "platform/core/Bytes.hpp"
+
+namespace ruvid::platform {
+
+class AudioDevice;
+
+/// A recording as the sound card plays it. Destroying the voice silences it.
+class Voice {
+public:
+    virtual ~Voice() = default;
+
+    virtual void setVolume(double volume) = 0;
+
+    /// Whether a later voice has cut this one off.
+    [[nodiscard]] virtual bool isReplaced() const { return false; }
+};
+
+/// A sound's data, in a form that the sound card can play. It must outlive its voices.
+class Recording {
+public:
+    /// These two give null for a damaged file.
+    static std::unique_ptr<Recording> decoded(std::shared_ptr<AudioDevice> device, ByteView file);
+    static std::unique_ptr<Recording> streamed(std::shared_ptr<AudioDevice> device, Bytes file);
+
+    static std::unique_ptr<Recording> ofSamples(std::shared_ptr<AudioDevice> device, Bytes samples);
+
+    virtual ~Recording() = default;
+
+    [[nodiscard]] virtual Milliseconds length() const = 0;
+    [[nodiscard]] virtual std::unique_ptr<Voice> play(const Playback& playback) = 0;
+};
+
+} // namespace ruvid::platform

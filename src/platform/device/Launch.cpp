@@ -1,0 +1,38 @@
+#include "platform/device/Launch.hpp"
+
+#include "platform/device/ExitSignals.hpp"
+#include "platform/device/Settings.hpp"
+#include "platform/files/Directories.hpp"
+#include "platform/files/InstanceLock.hpp"
+
+namespace ruvid::platform {
+
+namespace {
+
+void readSettings(const Directories& directories, const CommandLine& commandLine) {
+    auto& settings = Settings::instance();
+    settings.read(directories.application / "media/settings.json");
+
+    const auto playersFile = directories.configuration / "settings.json";
+    if (std::error_code ignored; std::filesystem::exists(playersFile, ignored))
+        settings.read(playersFile);
+
+    for (const auto& [name, value] : commandLine.settings)
+        settings.set(name, value);
+}
+
+} // namespace
+
+void launch(const CommandLine& commandLine) {
+    auto& directories = Directories::instance();
+    if (commandLine.dataDirectory)
+        directories.storage = std::filesystem::absolute(*commandLine.dataDirectory);
+    if (commandLine.mediaDirectory)
+        directories.application = std::filesystem::absolute(*commandLine.mediaDirectory);
+
+    readSettings(directories, commandLine);
+    SingletonFactory::install(std::make_unique<InstanceLock>(directories.storage));
+    ExitSignals::instance();
+}
+
+} // namespace ruvid::platform

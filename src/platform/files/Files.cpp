@@ -1,0 +1,94 @@
+#include "platform/files/Files.hpp"
+
+#include "platform/core/ScopeExit.hpp"
+#include "platform/files/FileDescriptor.hpp"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ruvid::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void require(bool succeeded, const fs::path& file) {
+    if (!succeeded)
+        throw FileError(file, std::strerror(errno));
+}
+
+bool writeAll(const FileDescriptor& descriptor, ByteView content) {
+    while (!content.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor.get(), content.data(), content.size()));
+        if (count < 0)
+            return false;
+        content = content.subspan(count);
+    }
+    return true;
+}
+
+/// A new name is safe only once its directory is. Not every file system can be asked for that.
+void syncDirectory(const fs::path& directory) {
+    if (const FileDescriptor descriptor{open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)})
+        fsync(descriptor.get());
+}
+
+} // namespace
+
+FileError::FileError(const fs::path& file, std::string reason)
+    : runtime_error(fmt::format("{}: {}", file.string(), reason)), m_reason(std::move(reason)) {}
+
+std::optional<Bytes> readFile(const fs::path& file) {
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!descriptor && (errno == ENOENT || errno == ENOTDIR))
+        return std::nullopt;
+
+    struct stat status {};
+    require(descriptor && fstat(descriptor.get(), &status) == 0, file);
+    if (!S_ISREG(status.st_mode))
+        throw FileError(file, "not a regular file");
+
+    Bytes content(status.st_size);
+    for (std::span rest(content); !rest.empty();) {
+        const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor.get(), rest.data(), rest.size()));
+        require(count >= 0, file);
+        if (count == 0)
+            throw FileError(file, "the file shrank while it was read");
+        rest = rest.subspan(count);
+    }
+    return content;
+}
+
+void writeFile(const fs::path& file, ByteView content, FileAccess access) {
+    const fs::path directory = fs::absolute(file).parent_path();
+    if (std::error_code error; !fs::create_directories(directory, error) && error)
+        throw FileError(file, error.message());
+
+    const fs::path draft = directory / fmt::format(".{}.draft", getpid());
+    unlink(draft.c_str());
+    const ScopeExit removeDraft([&] { unlink(draft.c_str()); });
+
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    const FileDescriptor descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    require(descriptor && writeAll(descriptor, content) && fsync(descriptor.get()) == 0, file);
+    require(rename(draft.c_str(), file.c_str()) == 0, file);
+    syncDirectory(directory);
+}
+
+std::uintmax_t freeSpace(const fs::path& directory) {
+    for (fs::path place = fs::absolute(directory);; place = place.parent_path()) {
+        std::error_code error;
+        if (const fs::space_info space = fs::space(place, error); !error)
+            return space.available;
+        if (!place.has_relative_path())
+            return 0;
+    }
+}
+
+} // namespace ruvid::platform

@@ -1,0 +1,64 @@
+#include "platform/network/Http.hpp"
+
+#include "platform/core/EventLoop.hpp"
+#include "platform/network/HttpTransfer.hpp"
+
+#include <algorithm>
+
+namespace ruvid::platform {
+
+Http::Http() = default;
+Http::~Http() = default;
+
+RequestId Http::send(Request request, ResponseCallback onDone, ProgressCallback onProgress) {
+    if (!m_session) {
+        m_session = std::make_unique<CurlSession>();
+        EventLoop::instance().poll.connect({this, &Http::poll});
+    }
+    const RequestId id{++m_requestsMade};
+    m_pending.push_back({id, std::make_unique<HttpTransfer>(*m_session, std::move(request)),
+                         std::move(onDone), std::move(onProgress)});
+    return id;
+}
+
+RequestId Http::probe(std::string url, Callback<void(bool)> onDone, std::vector<Header> headers) {
+    return send({.url = std::move(url),
+                 .method = HttpMethod::Head,
+                 .headers = std::move(headers),
+                 .timeout = probeTimeout},
+                [onDone](const Response& response) { onDone(response.status / 100 == 2); });
+}
+
+void Http::cancel(RequestId id) {
+    std::erase_if(m_pending, [id](const Pending& pending) { return pending.id == id; });
+}
+
+void Http::poll() {
+    if (isIdle())
+        return;
+    m_session->perform();
+
+    // A receiver may send and cancel, so each request is looked up anew.
+    std::vector<RequestId> ids(m_pending.size());
+    std::ranges::transform(m_pending, ids.begin(), &Pending::id);
+    for (const RequestId id : ids)
+        EventLoop::instance().guarded([&] { attend(id); });
+}
+
+void Http::attend(RequestId id) {
+    const auto pending = std::ranges::find(m_pending, id, &Pending::id);
+    if (pending == m_pending.end())
+        return;
+
+    if (const auto progress = pending->transfer->takeProgress()) {
+        const ProgressCallback onProgress = pending->onProgress;
+        onProgress(*progress);
+        attend(id);
+    } else if (auto response = pending->transfer->takeResponse()) {
+        const ResponseCallback onDone = pending->onDone;
+        m_pending.erase(pending);
+        onDone(*response);
+    }
+}
+
+} // namespace ruvid::platform

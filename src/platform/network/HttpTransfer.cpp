@@ -1,0 +1,122 @@
+#include "platform/network/HttpTransfer.hpp"
+
+#include "platform/core/Clock.hpp"
+#include "platform/network/Address.hpp"
+
+#include <algorithm>
+
+namespace ruvid::platform {
+
+namespace {
+
+constexpr const char* webProtocols = "http,https";
+constexpr long mostRedirects = 10;
+
+/// An answer that never ends must not take all the memory.
+constexpr std::size_t largestBody = 256 << 20;
+
+/// Sockets are read once a turn, so each read has to be large.
+constexpr long readSize = 512 << 10;
+
+bool breaksLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+bool isSafe(const Header& header) {
+    return !header.name.empty() && !breaksLine(header.name) && !breaksLine(header.value);
+}
+
+std::optional<Response> refusalOf(const Request& request) {
+    if (!isWebAddress(request.url) || breaksLine(request.url))
+        return Response::failure(LoadError::Security, "Not an http or https address");
+    if (!std::ranges::all_of(request.headers, isSafe))
+        return Response::failure(LoadError::Security, "A header is malformed");
+    return std::nullopt;
+}
+
+LoadError errorOf(CURLcode result) {
+    const bool untrusted = result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_UNSUPPORTED_PROTOCOL;
+    return untrusted ? LoadError::Security : LoadError::InputOutput;
+}
+
+} // namespace
+
+HttpTransfer::HttpTransfer(CurlSession& session, Request request)
+    : m_request(std::move(request)), m_refusal(refusalOf(m_request)), m_handle(session) {
+    if (m_refusal)
+        return;
+    configure();
+    restartTimeout();
+    m_handle.start();
+}
+
+void HttpTransfer::configure() {
+    m_handle.set(CURLOPT_URL, m_request.url.c_str());
+    m_handle.set(CURLOPT_PROTOCOLS_STR, webProtocols);
+    m_handle.set(CURLOPT_REDIR_PROTOCOLS_STR, webProtocols);
+    m_handle.set(CURLOPT_FOLLOWLOCATION, 1L);
+    m_handle.set(CURLOPT_MAXREDIRS, mostRedirects);
+    m_handle.set(CURLOPT_COOKIEFILE, "");
+    m_handle.set(CURLOPT_BUFFERSIZE, readSize);
+    m_handle.set(CURLOPT_WRITEFUNCTION, &receive);
+    m_handle.set(CURLOPT_WRITEDATA, this);
+
+    if (m_request.method == HttpMethod::Head)
+        m_handle.set(CURLOPT_NOBODY, 1L);
+    if (m_request.method == HttpMethod::Post) {
+        m_handle.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
+        m_handle.set(CURLOPT_POSTFIELDS, m_request.body.empty() ? "" : asText(m_request.body).data());
+        addHeader("Expect:");
+    }
+    for (const auto& [name, value] : m_request.headers)
+        addHeader(name + ": " + value);
+    m_handle.set(CURLOPT_HTTPHEADER, m_headers.get());
+}
+
+void HttpTransfer::addHeader(const std::string& line) {
+    m_headers.reset(curl_slist_append(m_headers.release(), line.c_str()));
+}
+
+void HttpTransfer::restartTimeout() {
+    m_deadline = Clock::instance().monotonic() + m_request.timeout;
+}
+
+std::size_t HttpTransfer::receive(const char* data, std::size_t, std::size_t size, void* transfer) {
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    if (self.m_body.size() + size > largestBody)
+        return 0;
+    const ByteView bytes = asBytes({data, size});
+    self.m_body.insert(self.m_body.end(), bytes.begin(), bytes.end());
+    self.restartTimeout();
+    return size;
+}
+
+std::optional<Response> HttpTransfer::takeResponse() {
+    if (m_refusal)
+        return m_refusal;
+    if (const auto result = m_handle.result())
+        return finish(*result);
+    if (Clock::instance().monotonic() >= m_deadline)
+        return finish(CURLE_OPERATION_TIMEDOUT);
+    return std::nullopt;
+}
+
+std::optional<double> HttpTransfer::takeProgress() {
+    const auto total = m_handle.info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    if (total <= 0)
+        return std::nullopt;
+    const double progress = std::min(1.0, static_cast<double>(m_body.size()) / static_cast<double>(total));
+    return progress > m_progress ? std::optional(m_progress = progress) : std::nullopt;
+}
+
+Response HttpTransfer::finish(CURLcode result) {
+    if (result != CURLE_OK)
+        return Response::failure(errorOf(result), curl_easy_strerror(result));
+
+    const auto* contentType = m_handle.info<const char*>(CURLINFO_CONTENT_TYPE);
+    return {.status = static_cast<int>(m_handle.info<long>(CURLINFO_RESPONSE_CODE)),
+            .contentType = contentType ? contentType : "",
+            .body = std::move(m_body)};
+}
+
+} // namespace ruvid::platform

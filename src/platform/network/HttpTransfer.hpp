@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/network/Curl.hpp"
+#include "platform/network/Request.hpp"
+
+namespace ruvid::platform {
+
+/// One HTTP request under way. Its time-out runs on the game's clock.
+class HttpTransfer {
+public:
+    HttpTransfer(CurlSession& session, Request request);
+
+    /// The answer or the failure, once there is one.
+    [[nodiscard]] std::optional<Response> takeResponse();
+
+    /// The loaded fraction, if it is known and has grown since it was last taken.
+    [[nodiscard]] std::optional<double> takeProgress();
+
+private:
+    static std::size_t receive(const char* data, std::size_t, std::size_t size, void* transfer);
+
+    void configure();
+    void addHeader(const std::string& line);
+    void restartTimeout();
+    [[nodiscard]] Response finish(CURLcode result);
+
+    Request m_request;
+    std::optional<Response> m_refusal;
+    Bytes m_body;
+    double m_progress = 0;
+    Microseconds m_deadline{};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, curl_slist_free_all};
+    CurlHandle m_handle;
+};
+
+} // namespace ruvid::platform

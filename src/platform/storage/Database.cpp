@@ -1,0 +1,55 @@
+#include "platform/storage/Database.hpp"
+
+#include "platform/core/ScopeExit.hpp"
+
+#include <sqlite3.h>
+
+namespace ruvid::platform {
+
+Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close_v2) {
+    sqlite3* connection = nullptr;
+    const int status =
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    m_connection.reset(connection);
+    if (status != SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(connection));
+}
+
+void Database::execute(const std::string& sql) {
+    if (sqlite3_exec(m_connection.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(m_connection.get()));
+}
+
+Statement Database::prepare(std::string_view sql) {
+    return {m_connection.get(), sql};
+}
+
+bool Database::hasTable(std::string_view name) {
+    return prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = :name")
+        .bind("name", std::string(name))
+        .step();
+}
+
+void Database::verify() {
+    Statement findings = prepare("PRAGMA quick_check(1)");
+    if (findings.step() && findings.text("quick_check") != "ok")
+        throw DatabaseError(sqlite3_errstr(SQLITE_CORRUPT));
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    // With a write-ahead log a durable commit waits for the disk once, which a frame can afford. Choosing it
+    // changes the file, so that waits until something is to be written.
+    if (!m_journalChosen)
+        execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    m_journalChosen = true;
+
+    execute("BEGIN IMMEDIATE");
+    const ScopeExit undoUnlessCommitted([connection = m_connection.get()] {
+        if (!sqlite3_get_autocommit(connection))
+            sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    work();
+    execute("COMMIT");
+}
+
+} // namespace ruvid::platform
