@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ruvid::engine {
+
+/// The characters of `text`. Each byte that belongs to none becomes U+FFFD.
+[[nodiscard]] std::u32string decodeUtf8(std::string_view text);
+
+[[nodiscard]] std::string encodeUtf8(std::u32string_view characters);
+
+} // namespace ruvid::engine
