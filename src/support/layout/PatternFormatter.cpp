@@ -1,0 +1,22 @@
+#include "support/layout/PatternFormatter.hpp"
+
+namespace ruvid::support {
+
+void FormattingInfo::format(int fieldStart, StringBuilder& builder) const {
+    const int length = builder.length() - fieldStart;
+    if (length > maxLength) {
+        const int cutStart = leftTruncate ? fieldStart : fieldStart + maxLength;
+        builder.deleteVal(cutStart, cutStart + length - maxLength);
+    } else if (length < minLength) {
+        builder.insertVal(leftAlign ? builder.length() : fieldStart, std::string(minLength - length, ' '));
+    }
+}
+
+void PatternFormatter::format(const LogEvent& event, StringBuilder& builder) const {
+    const int fieldStart = builder.length();
+    builder.append(converter(event));
+    if (field != FormattingInfo{})
+        field.format(fieldStart, builder);
+}
+
+} // namespace ruvid::support

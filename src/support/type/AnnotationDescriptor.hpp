@@ -1,0 +1,41 @@
+#pragma once
+
+#include "support/type/Class.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvid::support {
+
+/// A named note on a class or a member, with arguments by key.
+class AnnotationDescriptor : public Described<AnnotationDescriptor> {
+public:
+    using Arguments = std::map<std::string, std::string, std::less<>>;
+
+    static const Class type;
+
+    AnnotationDescriptor(std::string name, Arguments arguments = {});
+
+    [[nodiscard]] std::string name() const { return m_name; }
+    [[nodiscard]] const Arguments& arguments() const { return m_arguments; }
+    [[nodiscard]] std::optional<std::string> getArgument(std::string_view key) const;
+    [[nodiscard]] std::string toString() const;
+
+private:
+    [[nodiscard]] std::string argumentsText() const;
+
+    std::string m_name;
+    Arguments m_arguments;
+};
+
+/// Whatever can carry annotations.
+struct AccessibleObject {
+    std::vector<AnnotationDescriptor> annotations;
+
+    /// The first of that name, or null.
+    [[nodiscard]] const AnnotationDescriptor* getAnnotation(std::string_view name) const;
+};
+
+} // namespace ruvid::support

@@ -1,0 +1,32 @@
+#include "support/web/RestTemplate.hpp"
+
+#include "support/web/UriBuilder.hpp"
+
+namespace ruvid::support {
+
+namespace {
+
+using platform::HttpMethod;
+
+std::shared_ptr<RequestFuture> send(HttpMethod method, std::string url, const MultiValueMap& uriVariables) {
+    const std::string address = UriBuilder(std::move(url)).queryParams(uriVariables).build();
+    return make<DefaultClientHttpRequest>(address, method)->execute();
+}
+
+} // namespace
+
+void RestTemplate::getForObject(std::string url, const MultiValueMap& uriVariables,
+                                Completed completed) const {
+    send(HttpMethod::Get, std::move(url), uriVariables)->setCompleted(std::move(completed));
+}
+
+void RestTemplate::postForObject(std::string url, const MultiValueMap& uriVariables,
+                                 Completed completed) const {
+    send(HttpMethod::Post, std::move(url), uriVariables)->setCompleted(std::move(completed));
+}
+
+std::shared_ptr<RequestFuture> RestTemplate::postForFuture(std::string url) const {
+    return send(HttpMethod::Post, std::move(url), {});
+}
+
+} // namespace ruvid::support
