@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Callback.hpp"
+#include "platform/core/SingletonFactory.hpp"
+
+#include <string>
+#include <vector>
+
+namespace ruvid::sdk {
+
+class NorwenWindow;
+
+/// The front of every offer that pays for watching an ad. It plays the network's interstitial where there is
+/// one, else the next house ad of the server list, and with neither it pays at once.
+class NorwenModelLocator : public Singleton<NorwenModelLocator> {
+public:
+    /// Takes the house ads from the server list.
+    void init();
+
+    /// Whether `play` has an ad to show.
+    [[nodiscard]] bool isVideoReady() const;
+
+    /// Calls `onPlayEnd`, the reward, at most once: when the ad has been watched, or before returning when
+    /// there is no ad. While a house ad shows, the call is ignored.
+    void play(Callback<> onPlayEnd = {});
+
+private:
+    [[nodiscard]] bool hasHouseAd() const;
+    void playNorwen(Callback<> onPlayEnd);
+
+    std::vector<std::string> m_adVideoes;
+    std::vector<std::string> m_adImages;
+    std::vector<std::string> m_adUrls;
+    std::size_t m_currentIndex = 0;
+    bool m_haveAdVideo = false;
+    std::shared_ptr<NorwenWindow> m_window;
+};
+
+} // namespace ruvid::sdk
