@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Stage.hpp"
+#include "engine/render/FrameStatistics.hpp"
 #include "platform/core/SingletonFactory.hpp"
 
 namespace ruvid::platform {
@@ -11,12 +12,6 @@ namespace ruvid::engine {
 
 class QuadBatch;
 class TouchProcessor;
-
-/// What it took to draw a frame.
-struct FrameStatistics {
-    int drawCalls = 0;
-    int quads = 0;
-};
 
 /// The two display trees, which it draws into the window once a frame and hands the player's touches.
 /// The game lives on `stage`; `nativeStage` lies above it, for the boot view, the console and the like.

@@ -145,6 +145,8 @@ private:
     friend class Stage;
     friend class TouchProcessor;
 
+    /// Brings `stage()` into line with the parent's, and tells the listeners.
+    void updateStage();
     virtual void enterStage(Stage& stage);
     virtual void leaveStage();
 

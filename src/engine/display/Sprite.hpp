@@ -84,11 +84,10 @@ protected:
     virtual void onChildRemoved(DisplayObject&) {}
 
 private:
-    friend class Stage;
-
     void insert(std::shared_ptr<DisplayObject> child, int index);
     void enterStage(Stage& stage) override;
     void leaveStage() override;
+    void updateStageOfChildren();
     [[nodiscard]] Rect contentBounds() const;
 
     Children m_children;

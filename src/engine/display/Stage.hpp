@@ -27,6 +27,9 @@ public:
     Signal<DisplayObject&> objectAdded;
 
 private:
+    /// Objects that outlive the stage must forget it. Nobody is told, since the game is ending.
+    static void detach(DisplayObject& object);
+
     Size m_stageSize;
     Rect m_viewport;
 };

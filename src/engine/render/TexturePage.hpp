@@ -44,7 +44,7 @@ public:
     [[nodiscard]] bool isOnGpu() const;
 
     /// For the renderer: the page on `gpu`, up to date.
-    [[nodiscard]] platform::GpuTexture& upload(platform::Gpu& gpu);
+    platform::GpuTexture& upload(platform::Gpu& gpu);
 
 private:
     [[nodiscard]] Bitmap decode() const;

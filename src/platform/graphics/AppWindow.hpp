@@ -68,7 +68,8 @@ private:
 
     void pollEvents();
     void handle(const SDL_Event& event);
-    void handlePointer(const SDL_Event& event);
+    void moveMouse(Point inWindow, bool down);
+    void moveFinger(const SDL_Event& event, TouchPhase phase);
     void handleKey(const SDL_Event& event);
     [[nodiscard]] Size windowSize() const;
     [[nodiscard]] Matrix screenToWindow() const;

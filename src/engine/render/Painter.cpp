@@ -1,0 +1,145 @@
+#include "engine/render/Painter.hpp"
+
+#include "engine/display/DisplayObject.hpp"
+#include "engine/render/QuadBatch.hpp"
+
+namespace ruvid::engine {
+
+namespace {
+
+using Corner = QuadBatch::Corner;
+
+/// Down to about half size, plain filtering still reads every texel, and is sharper than a mipmap.
+constexpr double mipmapBelowScale = 0.45;
+
+/// A convex outline: a quad, less what the four edges of a clip rectangle have cut off it.
+struct Polygon {
+    std::array<Corner, 8> corners;
+    std::size_t count = 0;
+
+    void add(const Corner& corner) {
+        if (count < corners.size())
+            corners[count++] = corner;
+    }
+
+    /// Keeps the side on which `inside`, the distance to an edge, is not negative.
+    template <typename Distance>
+    [[nodiscard]] Polygon cut(Distance inside) const {
+        Polygon kept;
+        for (std::size_t index = 0; index < count; ++index) {
+            const Corner& from = corners[index];
+            const Corner& to = corners[(index + 1) % count];
+            const double fromDistance = inside(from.position);
+            const double toDistance = inside(to.position);
+            if (fromDistance >= 0)
+                kept.add(from);
+            if (fromDistance * toDistance < 0) {
+                const double share = fromDistance / (fromDistance - toDistance);
+                kept.add({from.position + (to.position - from.position) * share,
+                          from.texel + (to.texel - from.texel) * share});
+            }
+        }
+        return kept;
+    }
+};
+
+/// Clipping the geometry here, rather than by the GPU's scissor, is what keeps it from ending the batch.
+void addClipped(QuadBatch& batch, const std::array<Corner, 4>& quad, const QuadBatch::Style& style,
+                const Rect& clip) {
+    const Polygon polygon = Polygon{{quad[0], quad[1], quad[2], quad[3]}, 4}
+                                .cut([&](Point point) { return point.x - clip.x; })
+                                .cut([&](Point point) { return clip.right() - point.x; })
+                                .cut([&](Point point) { return point.y - clip.y; })
+                                .cut([&](Point point) { return clip.bottom() - point.y; });
+    const auto& corners = polygon.corners;
+    for (std::size_t index = 1; index + 1 < polygon.count; index += 2) {
+        const std::size_t last = std::min(index + 2, polygon.count - 1);
+        batch.add({corners[0], corners[index], corners[index + 1], corners[last]}, style);
+    }
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+/// Whether a side of `texels` is drawn so short that it needs mipmaps.
+bool isMinified(Point side, double texels) {
+    const double limit = texels * mipmapBelowScale;
+    return side.x * side.x + side.y * side.y < limit * limit;
+}
+
+} // namespace
+
+Painter::Painter(QuadBatch& batch, const Matrix& transform, const Rect& clip)
+    : m_batch(batch), m_transform(transform), m_clip(clip) {}
+
+void Painter::drawChild(DisplayObject& child) {
+    if (!child.isVisible() || child.alpha() == 0)
+        return;
+
+    Painter inner = *this;
+    inner.m_transform = m_transform * child.transform();
+    inner.m_alpha *= child.alpha();
+    if (const auto& clip = child.clipRect()) {
+        inner.m_clip = m_clip.intersection(inner.m_transform.apply(*clip));
+        if (inner.m_clip.isEmpty())
+            return;
+    }
+    std::optional<ColorMatrix> combined;
+    if (const auto& filter = child.filter())
+        inner.m_filter = m_filter ? &combined.emplace(*m_filter * *filter) : &*filter;
+    child.draw(inner);
+}
+
+void Painter::fillRect(const Rect& area, Color color, double alpha) {
+    addQuad(nullptr, {}, area, Pixel::of(color, alpha * m_alpha));
+}
+
+void Painter::drawTexture(const Texture& texture, const Rect& area, Color tint, double alpha) {
+    if (!texture.region().isEmpty())
+        drawRegion(texture.page(), texture.region(),
+                   Matrix::mapping(Rect(texture.size()), area).apply(texture.content()), tint, alpha);
+}
+
+void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& area, Color tint, double alpha) {
+    const Rect stored = part.intersection(texture.content());
+    if (!stored.isEmpty())
+        drawRegion(texture.page(), stored.translated(texture.region().origin() - texture.content().origin()),
+                   Matrix::mapping(part, area).apply(stored), tint, alpha);
+}
+
+void Painter::drawRegion(TexturePage& page, const Rect& region, const Rect& area, Color tint, double alpha) {
+    addQuad(&page, region, area, Pixel::of(tint, alpha * m_alpha));
+}
+
+Point Painter::snapped(Point point) const {
+    const Point pixel = m_transform.apply(point);
+    return m_transform.inverted().apply(Point{std::round(pixel.x), std::round(pixel.y)});
+}
+
+void Painter::addQuad(TexturePage* page, const Rect& region, const Rect& area, Pixel tint) {
+    const Rect extent = m_transform.apply(area);
+    if (tint.alpha == 0 || extent.isEmpty() || !extent.intersects(m_clip))
+        return;
+
+    // Each corner is worked out alike by the quads that share it, so that no seam opens between them.
+    const Point topLeft = m_transform.apply(area.origin());
+    const Point topRight = m_transform.apply(Point{area.right(), area.y});
+    const Point bottomRight = m_transform.apply(Point{area.right(), area.bottom()});
+    const Point bottomLeft = m_transform.apply(Point{area.x, area.bottom()});
+    const Rect uv = page ? Matrix::mapping(Rect(page->size()), {0, 0, 1, 1}).apply(region) : Rect();
+    const std::array corners{Corner{topLeft, {uv.x, uv.y}}, Corner{topRight, {uv.right(), uv.y}},
+                             Corner{bottomRight, {uv.right(), uv.bottom()}},
+                             Corner{bottomLeft, {uv.x, uv.bottom()}}};
+
+    const bool minified = page && isMinified(topRight - topLeft, region.width) &&
+                          isMinified(bottomLeft - topLeft, region.height);
+    const QuadBatch::Style style{page, m_filter, tint, minified};
+    if (encloses(m_clip, extent))
+        m_batch.add(corners, style);
+    else
+        addClipped(m_batch, corners, style, m_clip);
+}
+
+} // namespace ruvid::engine

@@ -1,0 +1,146 @@
+#include "platform/graphics/Bitmap.hpp"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include <memory>
+
+namespace ruvid::platform {
+
+namespace {
+
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view jpegSignature = "\xFF\xD8\xFF";
+constexpr std::string_view gifSignature = "GIF8";
+constexpr std::string_view atfSignature = "ATF";
+constexpr std::uint32_t longestSide = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+bool begins(ByteView file, std::string_view signature) {
+    return asText(file).starts_with(signature);
+}
+
+ByteView slice(ByteView file, std::size_t offset, std::size_t length) {
+    if (offset > file.size() || length > file.size() - offset)
+        throw PictureError("the picture is cut short");
+    return file.subspan(offset, length);
+}
+
+std::uint32_t bigEndian32(ByteView file, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (const std::uint8_t byte : slice(file, offset, 4))
+        value = value << 8 | byte;
+    return value;
+}
+
+/// A compressed texture is its signature, a version byte, the payload's length and the payload, a PNG.
+ByteView unwrapped(ByteView file) {
+    if (!begins(file, atfSignature))
+        return file;
+    if (const int version = slice(file, 3, 1).front(); version != 1)
+        throw PictureError(fmt::format("the texture has the unknown version {}", version));
+    return slice(file, 8, bigEndian32(file, 4));
+}
+
+/// Walks the chunks, each a length, a type, the data and the checksum of those two.
+Size measurePng(ByteView png) {
+    for (std::size_t offset = pngSignature.size();;) {
+        const ByteView chunk = slice(png, offset + 4, std::size_t{4} + bigEndian32(png, offset));
+        if (crc32_z(0, chunk.data(), chunk.size()) != bigEndian32(png, offset + 4 + chunk.size()))
+            throw PictureError("the picture is damaged");
+        if (begins(chunk, "IEND"))
+            break;
+        offset += chunk.size() + 8;
+    }
+    const std::uint32_t width = bigEndian32(png, 16);
+    const std::uint32_t height = bigEndian32(png, 20);
+    if (width == 0 || height == 0 || std::max(width, height) > longestSide)
+        throw PictureError(fmt::format("a picture cannot be {} by {}", width, height));
+    return {width, height};
+}
+
+Surface checked(SDL_Surface* surface) {
+    if (!surface)
+        throw PictureError(SDL_GetError());
+    return {surface, SDL_FreeSurface};
+}
+
+Pixel premultiplied(Pixel pixel) {
+    if (pixel.alpha == 0xFF)
+        return pixel;
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * pixel.alpha + 0x7F) / 0xFF);
+    };
+    return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+}
+
+Pixel straightened(Pixel pixel) {
+    if (pixel.alpha == 0)
+        return pixel;
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>(std::min(channel * 0xFF / pixel.alpha, 0xFF));
+    };
+    return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+}
+
+std::span<Pixel> rowOf(const Surface& surface, int y) {
+    auto* start = static_cast<std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+    return {reinterpret_cast<Pixel*>(start), static_cast<std::size_t>(surface->w)};
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+bool Bitmap::isPicture(ByteView file) {
+    return std::ranges::any_of(std::array{pngSignature, jpegSignature, gifSignature, atfSignature},
+                               [&](std::string_view signature) { return begins(file, signature); });
+}
+
+Bitmap Bitmap::decode(ByteView file) {
+    file = unwrapped(file);
+    if (!isPicture(file))
+        throw PictureError("not a PNG, JPEG or GIF picture");
+    if (begins(file, pngSignature))
+        measurePng(file);
+
+    Surface surface = checked(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y)
+        std::ranges::transform(rowOf(surface, y), bitmap.row(y).begin(), premultiplied);
+    return bitmap;
+}
+
+Size Bitmap::measure(ByteView file) {
+    const ByteView payload = unwrapped(file);
+    return begins(payload, pngSignature) ? measurePng(payload) : decode(file).size();
+}
+
+Bytes Bitmap::encodePng() const {
+    const Surface surface =
+        checked(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < m_height; ++y)
+        std::ranges::transform(pixels().subspan(y * m_width, m_width), rowOf(surface, y).begin(),
+                               straightened);
+
+    constexpr std::size_t roomForHeaders = 1024;
+    Bytes file(2 * pixels().size_bytes() + roomForHeaders);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+        throw PictureError(SDL_GetError());
+    file.resize(SDL_RWtell(stream.get()));
+    return file;
+}
+
+Pixel Bitmap::pixel(int x, int y) const {
+    return x >= 0 && x < m_width && y >= 0 && y < m_height ? m_pixels[y * m_width + x] : Pixel();
+}
+
+} // namespace ruvid::platform
