@@ -19,11 +19,11 @@ LAYOUT = TABLES / "library.proto"
 def build_tables(context: Context) -> None:
     @functools.cache
     def pictures_in(folder: str) -> set[str]:
-        return {picture.name for picture in context.studio.load(ART / folder)} if (ART / folder).exists() else set()
+        return {picture.name for picture in context.studio.load(ART / folder)}
 
     for language in LANGUAGES:
         tables = read_tables(language)
-        if faults := [fault for fault in table_rules.faults(tables, pictures_in) if "picture" not in fault]:
+        if faults := list(table_rules.faults(tables, pictures_in)):
             raise MediaError("\n  ".join(["the game tables are unsound:", *faults]))
         context.tree.write(f"{language}/metadata/tqConfigLibrary_client.bin", zlib.compress(_encode(tables), 9))
 
