@@ -35,6 +35,9 @@ public:
     static bool isIOS() { return platform() == platform::PlatformCode::Ios; }
     static bool isMac();
 
+    /// The game is always an installed application, never a page in a browser.
+    static bool isNativeApplication() { return true; }
+
     static std::string getClientIP();
 
     /// Registers a model and loads it.
