@@ -32,15 +32,19 @@ void List::scrollToDisplayIndex(int index) {
         {position.x, std::min(item.y, std::max(position.y, item.bottom() - layoutSize().height))});
 }
 
-void List::resetItems(int count, std::optional<int> selected) {
+void List::setItemCount(int count) {
     m_grid.reset(count);
-    refillRows();
-    setSelectedIndex(selected);
-}
-
-void List::refillRows() {
     m_refill = true;
     invalidate();
+    setSelectedIndex(m_selectedIndex);
+}
+
+void List::restart(int count) {
+    if (count > 0)
+        m_selectedIndex.reset();
+    setItemCount(count);
+    setScrollPosition({});
+    setSelectedIndex(0);
 }
 
 ListRow* List::rowFor(int index) const {

@@ -43,9 +43,11 @@ protected:
     /// Shows the item at the row's index.
     virtual void fillRow(ListRow& row) = 0;
 
-    /// The items are others now: the next layout fills every row again.
-    void resetItems(int count, std::optional<int> selected);
-    void refillRows();
+    /// The items have changed: the next layout fills every row again. The selection stays if it can.
+    void setItemCount(int count);
+
+    /// The items are all new: the list goes back to its top and announces the first as selected.
+    void restart(int count);
 
     /// Null when the item has no row just now.
     [[nodiscard]] ListRow* rowFor(int index) const;

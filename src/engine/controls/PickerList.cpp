@@ -23,7 +23,8 @@ public:
           m_items(std::move(items)),
           m_rowSize(model.size()),
           m_format(model.labelFormat()) {
-        resetItems(static_cast<int>(m_items.size()), selected);
+        setItemCount(static_cast<int>(m_items.size()));
+        setSelectedIndex(selected);
     }
 
 private:

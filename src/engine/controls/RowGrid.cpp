@@ -2,33 +2,35 @@
 
 #include "platform/core/Numbers.hpp"
 
+#include <utility>
+
 namespace ruvid::engine {
 
 void RowGrid::reset(int count) {
-    m_typical.reset();
-    m_heights.assign(count, std::nullopt);
+    m_measured = false;
+    m_heights.resize(count);
 }
 
 void RowGrid::setItemSize(int index, Size size) {
-    if (!m_typical)
+    if (!std::exchange(m_measured, true))
         m_typical = size;
     if (m_layout == ListLayout::Vertical)
         m_heights.at(index) = size.height;
 }
 
 int RowGrid::columns() const {
-    if (m_layout == ListLayout::Vertical || !m_typical || m_typical->width <= 0)
+    if (m_layout == ListLayout::Vertical || m_typical.width <= 0)
         return 1;
-    return std::max(toInt32((m_viewWidth + m_gap) / (m_typical->width + m_gap)), 1);
+    return std::max(toInt32((m_viewWidth + m_gap) / (m_typical.width + m_gap)), 1);
 }
 
 double RowGrid::heightOf(int index) const {
-    return m_heights.at(index).value_or(m_typical.value_or(Size()).height);
+    return m_heights.at(index).value_or(m_typical.height);
 }
 
 Rect RowGrid::itemBounds(int index) const {
     const int perLine = columns();
-    const double width = m_typical.value_or(Size()).width;
+    const double width = m_typical.width;
     const double spare = std::max(m_viewWidth + m_gap - perLine * (width + m_gap), 0.0);
     const double left = m_layout == ListLayout::TiledRows ? std::floor(spare / 2) : 0;
 

@@ -20,13 +20,13 @@ class RowGrid {
 public:
     RowGrid(ListLayout layout, double gap) : m_layout(layout), m_gap(gap) {}
 
-    /// Forgets all measures.
+    /// Asks for new measures. The old ones serve until then, so that the list does not lose its place.
     void reset(int count);
     void setViewWidth(double width) { m_viewWidth = width; }
     void setItemSize(int index, Size size);
 
     [[nodiscard]] int count() const { return static_cast<int>(m_heights.size()); }
-    [[nodiscard]] bool isMeasured() const { return m_typical.has_value(); }
+    [[nodiscard]] bool isMeasured() const { return m_measured; }
 
     [[nodiscard]] Rect itemBounds(int index) const;
     [[nodiscard]] Size contentSize() const;
@@ -41,7 +41,8 @@ private:
     ListLayout m_layout;
     double m_gap;
     double m_viewWidth = 0;
-    std::optional<Size> m_typical;
+    Size m_typical;
+    bool m_measured = false;
     std::vector<std::optional<double>> m_heights;
 };
 
