@@ -26,7 +26,7 @@ public:
     ~DisplayObject() override;
 
     [[nodiscard]] const std::string& name() const { return m_name; }
-    void setName(std::string name) { m_name = std::move(name); }
+    virtual void setName(std::string name) { m_name = std::move(name); }
 
     /// Where the pivot lies in the parent.
     [[nodiscard]] double x() const { return m_position.x; }

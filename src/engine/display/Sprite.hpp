@@ -79,12 +79,14 @@ protected:
     void draw(Painter& painter) override;
     [[nodiscard]] DisplayObject* hitTest(Point point) override;
 
+    /// Where every way of adding a child ends, so that a frame can pass children on to its content.
+    virtual void insert(std::shared_ptr<DisplayObject> child, int index);
+
     /// After a child has come or gone.
     virtual void onChildAdded(DisplayObject&) {}
     virtual void onChildRemoved(DisplayObject&) {}
 
 private:
-    void insert(std::shared_ptr<DisplayObject> child, int index);
     void enterStage(Stage& stage) override;
     void leaveStage() override;
     void updateStageOfChildren();
