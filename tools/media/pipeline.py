@@ -2,13 +2,14 @@
 
 from concurrent.futures import ThreadPoolExecutor
 
-from . import art, files, fonts, sound, tables, texts
+from . import ad, art, files, fonts, sound, tables, texts
 from .context import SOUNDS, TEXTURES, Context
 from .project import LANGUAGES
 
 PLATFORMS = ("pc", "andriod", "andriod2", "ios")
 
 STEPS = (
+    ad.build_ad,
     art.build_pictures,
     art.build_builtin,
     files.build_files,

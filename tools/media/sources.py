@@ -34,7 +34,7 @@ class Studio:
 
     def __init__(self, cache: Cache, workers: Executor, art: Path = ART):
         self._cache = cache
-        self._workers = workers
+        self.workers = workers
         self._library = Library(art)
 
     def load(self, source: Path) -> list[Picture]:
@@ -46,13 +46,8 @@ class Studio:
                 raise MediaError(f"{source}: {count} pictures are named '{name}'")
         return pictures
 
-    def compose(self, name: str, svg: str) -> Picture:
-        """A picture from a generated document, which may use the palette and the parts like any source."""
-        file = SourceFile(svg, name)
-        return self._picture(name, file.root, file)
-
     def pngs(self, pictures: Iterable[Picture]) -> list[bytes]:
-        return list(self._workers.map(self._render, pictures))
+        return list(self.workers.map(self._render, pictures))
 
     def images(self, pictures: Iterable[Picture]) -> list[Image.Image]:
         return [decode_png(png) for png in self.pngs(pictures)]

@@ -55,6 +55,13 @@ class Library:
     def __init__(self, art: Path):
         self.palette = (art / "palette.css").read_text(encoding="utf-8")
         self.parts = [SourceFile.read(path) for path in sorted((art / "parts").glob("*.svg"))]
+        self._files: dict[Path, SourceFile] = {}
+
+    def file(self, path: Path) -> SourceFile:
+        """A source that another one refers to by its path."""
+        if not path.exists():
+            raise MediaError(f"{path} does not exist")
+        return self._files.get(path) or self._files.setdefault(path, SourceFile.read(path))
 
     def compose(self, picture: ET.Element, *files: SourceFile) -> str:
         """`picture` as a document of its own. It lies in the first of `files`; ids are sought in all, then in the parts."""
@@ -64,7 +71,7 @@ class Library:
 class _Composition:
     def __init__(self, library: Library, files: list[SourceFile]):
         self._files = files
-        self._parts = library.parts
+        self._library = library
         self._variables: Variables = {}
         self._rules: dict[object, str] = {}
         self._borrowed: dict[tuple, str] = {}
@@ -103,8 +110,10 @@ class _Composition:
             element.set("style", _DECLARATION.sub("", source.get("style")))
         for name, value in element.attrib.items():
             value = self._substitute(value, scope)
-            if name == "href" and value.startswith("#"):
-                value = "#" + self._borrow(value[1:], file, scope)
+            if name == "href" and "#" in value:
+                path, _, target = value.partition("#")
+                lender = self._library.file(Path(file.origin).parent / path) if path else file
+                value = "#" + self._borrow(target, lender, scope)
             element.set(name, self._redirect_urls(value, file, scope))
         element.extend([self._resolve(child, file, scope) for child in source if child.tag not in ("style", "defs")])
         return element
@@ -131,7 +140,7 @@ class _Composition:
 
     def _owner(self, name: str, user: SourceFile) -> SourceFile:
         near = [file for file in (user, *self._files) if name in file.elements]
-        owners = near[:1] or [file for file in self._parts if name in file.elements]
+        owners = near[:1] or [file for file in self._library.parts if name in file.elements]
         if len(owners) != 1:
             raise MediaError(f"{user.origin}: {len(owners) or 'no'} parts have the id '{name}'")
         return owners[0]
