@@ -19,8 +19,6 @@ from .sources import encode_png
 _FOLDER = ASSETS / "fonts"
 _STEM = "fontLibrary"
 
-"""Every character of every string in the TOML files below these folders of assets/ gets a glyph."""
-
 _ASCII = frozenset(chr(code) for code in range(0x20, 0x7F))
 _KERNED = string.ascii_letters + ".,'"
 """Digits are left out: an amount that counts up must not change its width."""
@@ -81,6 +79,8 @@ def build_fonts(context: Context) -> None:
 
 
 def _shipped_characters() -> set[str]:
+    """Those of every text and every table."""
+
     def strings(value: object) -> Iterator[str]:
         if isinstance(value, str):
             yield value
