@@ -1,0 +1,67 @@
+#include "net/channel/HttpNetEngine.hpp"
+
+#include "framework/log/Log.hpp"
+#include "net/channel/IoBuffer.hpp"
+#include "platform/network/Http.hpp"
+#include "protocol/codec/BigEndian.hpp"
+
+namespace ruvid::net {
+
+namespace {
+
+constexpr std::size_t lengthSize = sizeof(std::uint32_t);
+
+} // namespace
+
+void HttpNetEngine::write(ByteView message) {
+    if (m_closed)
+        return;
+    if (m_serviceUrl.empty()) {
+        Log::info(this, "No game server is set: the message is not sent.");
+        return;
+    }
+
+    platform::Request request{.url = m_serviceUrl, .method = platform::HttpMethod::Post};
+    protocol::appendBigEndian(request.body, static_cast<std::uint32_t>(message.size()));
+    request.body.insert(request.body.end(), message.begin(), message.end());
+
+    Log::debug(this, "onOpen");
+    platform::Http::instance().send(std::move(request), {this, &HttpNetEngine::onResponse},
+                                    {this, [this] { Log::debug(this, "onProgress"); }});
+}
+
+void HttpNetEngine::close() {
+    m_closed = true;
+    onDisconnect.emit();
+}
+
+void HttpNetEngine::onResponse(platform::Response& response) {
+    switch (response.error) {
+    case platform::LoadError::InputOutput:
+        Log::debug(this, "onIoError ", response.errorText);
+        break;
+    case platform::LoadError::Security:
+        Log::debug(this, "onSecurityError");
+        break;
+    case platform::LoadError::None:
+        Log::debug(this, "onHttpStatus ", response.status);
+        deliver(std::move(response.body));
+        break;
+    }
+}
+
+void HttpNetEngine::deliver(Bytes reply) try {
+    // The whole reply is cut first, so that one with a broken length delivers nothing.
+    IoBuffer buffer(std::move(reply));
+    std::vector<ByteView> frames;
+    while (buffer.prefixedDataAvailable(lengthSize))
+        frames.push_back(buffer.takePrefixedData(lengthSize));
+
+    for (const ByteView frame : frames)
+        onPacket.emit(frame);
+} catch (const protocol::FormatError& error) {
+    // Left uncaught, this would let any hotspot's error page raise the alert that ends the game.
+    Log::fatal(this, error.what());
+}
+
+} // namespace ruvid::net

@@ -1,0 +1,56 @@
+#include "net/channel/IoBuffer.hpp"
+
+#include "protocol/codec/BigEndian.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace ruvid::net {
+
+using protocol::readBigEndian;
+
+void IoBuffer::putBuffer(const IoBuffer& other) {
+    const std::size_t count = other.m_bytes.size();
+    m_bytes.resize(std::max(m_bytes.size(), m_position + count));
+    std::ranges::copy_backward(other.byteArray().first(count), m_bytes.data() + m_position + count);
+    m_position += count;
+}
+
+bool IoBuffer::prefixedDataAvailable(std::size_t prefixLength) const {
+    return remaining() >= prefixLength && remaining() - prefixLength >= dataLength(prefixLength);
+}
+
+ByteView IoBuffer::takePrefixedData(std::size_t prefixLength) {
+    const ByteView data = rest().subspan(prefixLength, dataLength(prefixLength));
+    m_position += prefixLength + data.size();
+    return data;
+}
+
+std::string IoBuffer::hexDump() const {
+    return ByteArrayUtils::toHexString(m_bytes, " ");
+}
+
+ByteView IoBuffer::rest() const {
+    return byteArray().subspan(std::min(m_position, m_bytes.size()));
+}
+
+std::size_t IoBuffer::dataLength(std::size_t prefixLength) const {
+    if (prefixLength == sizeof(std::uint8_t))
+        return readBigEndian<std::uint8_t>(rest());
+    if (prefixLength == sizeof(std::uint16_t))
+        return readBigEndian<std::uint16_t>(rest());
+    if (prefixLength != sizeof(std::int32_t))
+        throw std::invalid_argument(fmt::format("prefixLength: {}", prefixLength));
+
+    const auto length = readBigEndian<std::int32_t>(rest());
+    if (length < 0)
+        throw protocol::FormatError(fmt::format("dataLength: {}", length));
+    return static_cast<std::size_t>(length);
+}
+
+std::string ByteArrayUtils::toHexString(ByteView bytes, std::string_view split) {
+    return fmt::format("{:02x}", fmt::join(bytes, split));
+}
+
+} // namespace ruvid::net

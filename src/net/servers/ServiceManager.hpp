@@ -1,0 +1,50 @@
+#pragma once
+
+#include "net/servers/ServiceModelLocator.hpp"
+
+#include <span>
+
+/// Fetches the server list and answers questions on it: the values that it holds for this build, and which
+/// servers the player may enter. A value that is missing is none, and its reader falls back to a default.
+namespace ruvid::net::ServiceManager {
+
+using Value = std::optional<std::string>;
+
+/// Fetches the list, telling the loading view how it goes. `onComplete` is called once, however it ends.
+void loadServices(Callback<> onComplete);
+
+/// Loads the texts of `GameConfig::newLanguage`. When that fails at the start, it is a `StartError`; later,
+/// the texts stay as they were, and `onComplete` is called all the same.
+void loadLangFile(Callback<> onComplete = {});
+
+/// From this build's entry, or else from the values for all builds.
+[[nodiscard]] Value getValueFromAppOrGlobal(std::string_view key);
+
+/// From this build's entry only.
+[[nodiscard]] Value getAppAttributeByKey(std::string_view key);
+
+/// Whether `getValueFromAppOrGlobal` gives "1".
+[[nodiscard]] bool checkValueForApp(std::string_view key);
+
+/// Whether `getAppAttributeByKey` gives "1".
+[[nodiscard]] bool checkAppFuncOpen(std::string_view key);
+
+/// What the account platform calls this package.
+[[nodiscard]] Value getFValue();
+[[nodiscard]] Value getGooglePublicKey();
+[[nodiscard]] Value getFacebookID();
+
+[[nodiscard]] const ServiceModelLocator::Values* getAppDataByBundleID(std::string_view bundleId);
+[[nodiscard]] const ReviewState* getCheckDataByVersion(std::string_view version);
+
+/// Chooses the account's current server: the one with that id, or that address, or one of the recommended by
+/// chance, or the first that this build may enter. Null when there is none.
+const ServerVO* getServerDataByUrl(std::string_view serverUrl, std::string_view serverId = {});
+
+/// The servers to offer, by state. Under review that is the review server, which this also chooses.
+[[nodiscard]] std::vector<const ServerVO*> getAllServers();
+
+/// The servers that the account's `serverArr` names, by id or by address, in its order.
+[[nodiscard]] std::vector<const ServerVO*> getHaveLoginedServers(std::span<const std::string> serverArr);
+
+} // namespace ruvid::net::ServiceManager

@@ -1,0 +1,150 @@
+#include "net/update/DownloadFolder.hpp"
+
+#include "framework/log/Log.hpp"
+#include "framework/text/StringUtil.hpp"
+#include "platform/files/Files.hpp"
+
+#include <pugixml.hpp>
+
+#include <sstream>
+
+namespace ruvid::net {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr auto downloadFolder = "download"sv;
+constexpr auto recordFile = "version.xml"sv;
+constexpr auto digestListFile = "Md5list.xml"sv;
+
+std::vector<std::string_view> pathsOf(const pugi::xml_node& element) {
+    return StringUtil::split(element.attribute("paths").value(), ',');
+}
+
+} // namespace
+
+bool DownloadFolder::isSafe(std::string_view path) {
+    return !path.empty() && !path.starts_with('/') && path.find("..") == std::string_view::npos &&
+           path.find_first_of("\\|,\0"sv) == std::string_view::npos;
+}
+
+DownloadFolder::DownloadFolder(const fs::path& storage) : m_root(storage / "version") {
+    removeStaleFolders();
+    if (!readRecord())
+        save();
+}
+
+fs::path DownloadFolder::fileOf(const std::string& path) const {
+    if (!isSafe(path))
+        throw std::invalid_argument("Not a path inside the download folder: " + path);
+    return m_root / downloadFolder / path;
+}
+
+void DownloadFolder::addWaiting(const std::string& path) {
+    if (std::ranges::find(m_waiting, path) == m_waiting.end())
+        m_waiting.push_back(path);
+}
+
+void DownloadFolder::giveUp(const std::string& path) {
+    std::erase(m_waiting, path);
+}
+
+bool DownloadFolder::store(const std::string& path, ByteView content, const std::string& digest) {
+    if (!write(fileOf(path), content))
+        return false;
+    std::erase(m_waiting, path);
+    m_downloaded[path] = digest;
+    return save();
+}
+
+void DownloadFolder::clean(const std::optional<Digests>& current) {
+    std::vector<std::string> outdated;
+    for (const auto& [path, digest] : m_downloaded) {
+        if (!current || digestOf(*current, path) != digest)
+            outdated.push_back(path);
+    }
+    for (const std::string& path : outdated) {
+        m_downloaded.erase(path);
+        if (current)
+            addWaiting(path);
+    }
+    if (m_downloaded.empty()) {
+        libraryVersion = "0";
+        updatedNumber = 0;
+    }
+
+    // The record goes first, so that it never names a file that is gone.
+    if (!save())
+        return;
+    std::error_code ignored;
+    for (const std::string& path : outdated)
+        fs::remove(fileOf(path), ignored);
+}
+
+void DownloadFolder::keepDigestList(ByteView list) const {
+    write(m_root / digestListFile, list);
+}
+
+bool DownloadFolder::save() const {
+    std::vector<std::string> entries;
+    for (const auto& [path, digest] : m_downloaded)
+        entries.push_back(digest.empty() ? path : path + '|' + digest);
+
+    pugi::xml_document document;
+    pugi::xml_node version = document.append_child("Version");
+    version.append_attribute("libraryVersion") = libraryVersion.c_str();
+    version.append_attribute("updatedNumber") = updatedNumber;
+    pugi::xml_node downloading = version.append_child("Downloading");
+    downloading.append_attribute("paths") = StringUtil::join(m_waiting, ",").c_str();
+    downloading.append_attribute("progress") = numberToString(progress).c_str();
+    version.append_child("Downloaded").append_attribute("paths") = StringUtil::join(entries, ",").c_str();
+
+    std::ostringstream text;
+    document.save(text, "  ");
+    return write(m_root / recordFile, asBytes(text.view()));
+}
+
+void DownloadFolder::removeStaleFolders() const {
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_root, ignored)) {
+        if (entry.is_directory(ignored) && entry.path().filename() != downloadFolder) {
+            Log::log(this, "clean files:", entry.path().filename().string());
+            fs::remove_all(entry.path(), ignored);
+        }
+    }
+}
+
+bool DownloadFolder::readRecord() {
+    pugi::xml_document document;
+    if (!document.load_file((m_root / recordFile).c_str()))
+        return false;
+
+    const pugi::xml_node version = document.child("Version");
+    libraryVersion = version.attribute("libraryVersion").value();
+    updatedNumber = parseInt(version.attribute("updatedNumber").value());
+    progress = parseNumber(version.child("Downloading").attribute("progress").value()).value_or(0);
+    for (const std::string_view path : pathsOf(version.child("Downloading"))) {
+        if (!path.empty())
+            addWaiting(std::string(path));
+    }
+    for (const std::string_view entry : pathsOf(version.child("Downloaded"))) {
+        const std::string_view path = entry.substr(0, entry.find('|'));
+        if (isSafe(path))
+            m_downloaded[std::string(path)] = entry.substr(std::min(path.size() + 1, entry.size()));
+    }
+    return true;
+}
+
+bool DownloadFolder::write(const fs::path& file, ByteView content) const {
+    try {
+        platform::writeFile(file, content);
+        return true;
+    } catch (const platform::FileError& error) {
+        Log::fatal(this, error.what());
+        return false;
+    }
+}
+
+} // namespace ruvid::net

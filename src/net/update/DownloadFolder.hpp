@@ -1,0 +1,57 @@
+#pragma once
+
+#include "net/update/VersionArgs.hpp"
+#include "platform/core/Bytes.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace ruvid::net {
+
+/// The folder "version" of the storage directory: the downloaded files, and the record of what is there and
+/// what is still to come, from which a run that was cut off resumes. Nothing outside it is ever touched.
+class DownloadFolder {
+public:
+    /// Whether a relative path from outside stays inside the folder, and can be written into the record.
+    [[nodiscard]] static bool isSafe(std::string_view path);
+
+    /// Clears out stale folders and reads the record. One that is missing or damaged starts empty.
+    explicit DownloadFolder(const std::filesystem::path& storage);
+
+    /// The application version for which the library was last taken, and the last update taken since.
+    std::string libraryVersion;
+    int updatedNumber = 0;
+
+    /// Of the last run, from 0 to 1.
+    double progress = 0;
+
+    [[nodiscard]] const std::vector<std::string>& waiting() const { return m_waiting; }
+    [[nodiscard]] const Digests& downloaded() const { return m_downloaded; }
+    [[nodiscard]] std::filesystem::path fileOf(const std::string& path) const;
+
+    void addWaiting(const std::string& path);
+    void giveUp(const std::string& path);
+
+    /// Writes a file and then the record. False when either cannot be written.
+    [[nodiscard]] bool store(const std::string& path, ByteView content, const std::string& digest);
+
+    /// Deletes the files that have changed on the server, to be fetched again. Without digests, deletes all.
+    void clean(const std::optional<Digests>& current);
+
+    void keepDigestList(ByteView list) const;
+
+    /// Replaces the record in one step. False when it cannot be written.
+    bool save() const;
+
+private:
+    void removeStaleFolders() const;
+    [[nodiscard]] bool readRecord();
+    bool write(const std::filesystem::path& file, ByteView content) const;
+
+    std::filesystem::path m_root;
+    std::vector<std::string> m_waiting;
+    Digests m_downloaded;
+};
+
+} // namespace ruvid::net
