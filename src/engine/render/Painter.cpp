@@ -105,7 +105,7 @@ void Painter::drawTexture(const Texture& texture, const Rect& area, Color tint, 
 void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& area, Color tint, double alpha) {
     const Rect stored = part.intersection(texture.content());
     if (!stored.isEmpty())
-        drawRegion(texture.page(), stored.translated(texture.region().origin() - texture.content().origin()),
+        drawRegion(texture.page(), Matrix::mapping(texture.content(), texture.region()).apply(stored),
                    Matrix::mapping(part, area).apply(stored), tint, alpha);
 }
 

@@ -4,14 +4,14 @@ namespace ruvid::engine {
 
 namespace {
 
-TexturePtr wholePage(const std::shared_ptr<TexturePage>& page) {
-    return std::make_shared<Texture>(page, Rect(page->size()), Rect(page->size()), page->id());
+TexturePtr wholePage(const std::shared_ptr<TexturePage>& page, double scale = 1) {
+    return std::make_shared<Texture>(page, Rect(page->size()), Rect(page->size()), page->id(), scale);
 }
 
 } // namespace
 
-TexturePtr Texture::fromFile(ByteView file, std::string id) {
-    return wholePage(std::make_shared<TexturePage>(file, std::move(id)));
+TexturePtr Texture::fromFile(ByteView file, std::string id, double scale) {
+    return wholePage(std::make_shared<TexturePage>(file, std::move(id)), scale);
 }
 
 TexturePtr Texture::fromBitmap(Bitmap bitmap, std::string id) {
@@ -21,10 +21,11 @@ TexturePtr Texture::fromBitmap(Bitmap bitmap, std::string id) {
 TexturePtr Texture::fromRegion(const Texture& parent, const Rect& region, std::optional<Rect> frame,
                                std::string id) {
     return std::make_shared<Texture>(parent.m_page, region.translated(parent.m_region.origin()),
-                                     frame.value_or(Rect(region.size())), std::move(id));
+                                     frame.value_or(Rect(region.size())), std::move(id), parent.m_scale);
 }
 
-Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& region, const Rect& frame, std::string id)
-    : m_page(std::move(page)), m_region(region), m_frame(frame), m_id(std::move(id)) {}
+Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& region, const Rect& frame, std::string id,
+                 double scale)
+    : m_page(std::move(page)), m_region(region), m_frame(frame), m_id(std::move(id)), m_scale(scale) {}
 
 } // namespace ruvid::engine

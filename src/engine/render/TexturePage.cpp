@@ -48,7 +48,7 @@ platform::GpuTexture& TexturePage::upload(platform::Gpu& gpu) {
 
 Bitmap TexturePage::decode() const {
     try {
-        return Bitmap::decode(m_file);
+        return m_file.empty() ? m_bitmap : Bitmap::decode(m_file);
     } catch (const platform::PictureError& error) {
         platform::Diagnostics::problem(fmt::format("Cannot decode the picture {}: {}", m_id, error.what()));
         return {1, 1};

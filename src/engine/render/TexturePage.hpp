@@ -35,6 +35,9 @@ public:
     /// The pixels of a page made from a bitmap, for changing those in `area`. Its size must stay.
     [[nodiscard]] Bitmap& edit(const Rect& area);
 
+    /// A copy of the pixels.
+    [[nodiscard]] Bitmap decode() const;
+
     /// Gives the GPU memory back.
     void unload();
 
@@ -47,8 +50,6 @@ public:
     platform::GpuTexture& upload(platform::Gpu& gpu);
 
 private:
-    [[nodiscard]] Bitmap decode() const;
-
     std::string m_id;
     Size m_size;
     Bytes m_file;

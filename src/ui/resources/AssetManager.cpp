@@ -1,0 +1,261 @@
+#include "ui/resources/AssetManager.hpp"
+
+#include "engine/text/BitmapFonts.hpp"
+#include "framework/log/Log.hpp"
+#include "framework/system/SystemManager.hpp"
+#include "platform/audio/Sound.hpp"
+#include "platform/network/Address.hpp"
+#include "platform/network/Loader.hpp"
+#include "ui/packets/TexturePacket.hpp"
+#include "ui/resources/AssetKind.hpp"
+#include "ui/resources/JsonAsset.hpp"
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+namespace ruvid::ui {
+
+namespace fs = std::filesystem;
+using platform::EventLoop;
+using platform::Loader;
+
+namespace {
+
+/// Lets the loop breathe between two files.
+constexpr Milliseconds pauseBetweenItems = 1ms;
+
+/// A file that has arrived is not done yet, so it never reports its whole share.
+constexpr double shareWhileLoading = 0.99;
+
+} // namespace
+
+AssetManager::~AssetManager() {
+    if (auto* loader = SingletonFactory::find<Loader>())
+        loader->cancel(m_request);
+}
+
+void AssetManager::enqueue(const std::vector<std::string>& addresses) {
+    for (const std::string& address : addresses)
+        enqueue(address);
+}
+
+void AssetManager::enqueueFiles(const fs::path& path) {
+    if (!fs::exists(path)) {
+        log(fmt::format("File or directory not found: '{}'", platform::fileAddress(path)));
+    } else if (path.filename().string().starts_with('.')) {
+        return;
+    } else if (fs::is_directory(path)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(path))
+            enqueueFiles(entry);
+    } else {
+        enqueueWithName(platform::fileAddress(path), getName(path));
+    }
+}
+
+void AssetManager::enqueueBuiltIn(const std::string& fileName, Bytes file) {
+    enqueueWithName(fileName);
+    m_queue.back().builtIn = std::move(file);
+}
+
+std::string AssetManager::enqueueWithName(const std::string& address, std::string name) {
+    if (name.empty())
+        name = getName(address);
+    log(fmt::format("Enqueuing '{}'", name));
+    m_queue.push_back({name, address});
+    return name;
+}
+
+std::string AssetManager::getName(const std::string& address) const {
+    std::string name = AssetName(address).stem;
+    if (name.empty())
+        throw std::invalid_argument(fmt::format("Could not extract name from String '{}'", address));
+    return name;
+}
+
+void AssetManager::loadQueue(const ProgressCallback& onProgress) {
+    if (m_loaded)
+        onProgress(1);
+    else if (onProgress && std::ranges::find(m_onProgress, onProgress) == m_onProgress.end())
+        m_onProgress.push_back(onProgress);
+    if (std::exchange(m_loading, true))
+        return;
+
+    m_itemCount = m_queue.size();
+    resume();
+}
+
+void AssetManager::purgeQueue() {
+    m_queue.clear();
+    m_pause.stop();
+    Loader::instance().cancel(m_request);
+    m_fetched.reset();
+    m_atlasDescriptions.clear();
+    m_fontDescriptions.clear();
+    m_loading = false;
+    cancelled.emit();
+}
+
+void AssetManager::purge() {
+    log("Purging all assets, emptying queue");
+    purgeQueue();
+    dispose();
+    removeAll();
+}
+
+void AssetManager::resume() {
+    if (m_queue.empty()) {
+        for (const XmlPtr& description : std::exchange(m_atlasDescriptions, {}))
+            buildAtlas(description);
+        for (const XmlPtr& description : std::exchange(m_fontDescriptions, {}))
+            buildFont(description);
+        report(1);
+        return;
+    }
+    m_itemCount = std::max(m_itemCount, m_queue.size());
+    m_ratio = 1 - static_cast<double>(m_queue.size()) / static_cast<double>(m_itemCount);
+    m_pause.start(pauseBetweenItems, {this, &AssetManager::loadNext});
+    report(m_ratio);
+}
+
+void AssetManager::loadNext() {
+    m_current = std::move(m_queue.front());
+    m_queue.erase(m_queue.begin());
+    if (m_current.builtIn) {
+        platform::Response response{.body = std::move(*m_current.builtIn)};
+        onFetched(response);
+    } else {
+        m_request = Loader::instance().load({.url = m_current.address}, {this, &AssetManager::onFetched},
+                                            {this, &AssetManager::onItemProgress});
+    }
+}
+
+void AssetManager::onItemProgress(double fraction) {
+    report(m_ratio + fraction * shareWhileLoading / static_cast<double>(m_itemCount));
+}
+
+void AssetManager::onFetched(platform::Response& response) {
+    m_fetched = std::move(response);
+
+    // A phone may not touch the GPU while the game is in the background.
+    if (SystemManager::isPC())
+        finishItem();
+    else
+        EventLoop::instance().runWhenActive({this, &AssetManager::finishItem});
+}
+
+void AssetManager::finishItem() {
+    auto response = std::exchange(m_fetched, std::nullopt);
+    if (!response)
+        return;
+    try {
+        if (response->ok())
+            store(transformData(std::move(response->body), m_current.address), response->contentType);
+        else
+            log("IO error: " + response->errorText);
+    } catch (const std::exception& error) {
+        Log::fatal(this, "Cannot decode ", m_current.address, ": ", error.what());
+    }
+    resume();
+}
+
+void AssetManager::store(Bytes data, std::string_view contentType) {
+    const std::string& name = m_current.name;
+    switch (kindOf(data, AssetName(m_current.address).extension, contentType)) {
+    case AssetKind::Sound:
+        addSound(name, platform::Sound::decode(std::move(data), platform::Sound::Kind::Effect));
+        break;
+    case AssetKind::Picture:
+        addTexture(name, Texture::fromFile(data, name));
+        break;
+    case AssetKind::CompressedTexture:
+        // Uploaded while the player is waiting anyway, and not in the frame that first shows it.
+        if (const TexturePtr texture = addAtfBytes(name, std::move(data)))
+            texture->page().reload();
+        break;
+    case AssetKind::Json:
+        addObject(name, std::make_shared<JsonAsset>(JsonAsset{nlohmann::json::parse(data)}));
+        break;
+    case AssetKind::Xml:
+        storeXml(data);
+        break;
+    case AssetKind::Other:
+        addByteArray(name, std::move(data));
+        break;
+    }
+}
+
+void AssetManager::storeXml(ByteView data) {
+    XmlPtr xml = parseXml(data);
+    if (!xml)
+        throw std::runtime_error("not well-formed XML");
+
+    // A description needs its picture, which may be further down the queue.
+    if (xml->child("TextureAtlas"))
+        m_atlasDescriptions.push_back(std::move(xml));
+    else if (xml->child("font"))
+        m_fontDescriptions.push_back(std::move(xml));
+    else
+        addXml(m_current.name, std::move(xml));
+}
+
+TexturePtr AssetManager::addAtfBytes(const std::string& name, Bytes bytes) {
+    if (!BytePacket::isPacketBytes(bytes)) {
+        addTexture(name, Texture::fromFile(bytes, name));
+        return getTexture(name);
+    }
+
+    Log::log(this, "addAtfBytes:", name);
+    TexturePacket packet;
+    packet.unpack(std::move(bytes));
+    if (packet.textureAtlas())
+        addTextureAtlas(name, packet.textureAtlas());
+    else if (!packet.isFont())
+        addTexture(name, packet.texture());
+    return packet.texture();
+}
+
+void AssetManager::buildAtlas(const XmlPtr& description) {
+    const pugi::xml_node root = description->document_element();
+    const std::string name = AssetName(root.attribute("imagePath").value()).stem;
+    const TexturePtr texture = getTexture(name);
+    if (!texture) {
+        log(fmt::format("Cannot create atlas: texture '{}' is missing.", name));
+        return;
+    }
+    addTextureAtlas(name, std::make_shared<TextureAtlas>(texture, root));
+    if (keepAtlasXmls)
+        addXml(name, description);
+}
+
+void AssetManager::buildFont(const XmlPtr& description) {
+    const pugi::xml_node root = description->document_element();
+    const std::string name = AssetName(root.child("pages").child("page").attribute("file").value()).stem;
+    const TexturePtr texture = getTexture(name);
+    if (!texture) {
+        log(fmt::format("Cannot create bitmap font: texture '{}' is missing.", name));
+        return;
+    }
+    log(fmt::format("Adding bitmap font '{}'", name));
+    try {
+        const auto page = std::make_shared<Bitmap>(texture->page().decode());
+        engine::BitmapFonts::instance().add(name, engine::BitmapFont::parse(root, page));
+    } catch (const std::runtime_error& error) {
+        Log::fatal(this, "Cannot decode the font ", name, ": ", error.what());
+    }
+    if (keepFontXmls)
+        addXml(name, description);
+}
+
+void AssetManager::report(double ratio) {
+    // The load is over before anyone hears so, since a listener may ask for the next one.
+    const auto listeners = m_onProgress;
+    if (ratio >= 1) {
+        m_onProgress.clear();
+        m_loading = false;
+        m_loaded = true;
+    }
+    for (const ProgressCallback& listener : listeners)
+        EventLoop::instance().guarded([&] { listener(ratio); });
+}
+
+} // namespace ruvid::ui
