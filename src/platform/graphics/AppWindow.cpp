@@ -11,7 +11,8 @@
 #include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+#include <dlfcn.h>
+#include <link.h>
 #endif
 
 namespace ruvid::platform {
@@ -68,6 +69,18 @@ Size fittedToDesktop(Size size) {
            std::clamp(size.scaleToFit({desktop.w, desktop.h - desktopMargin}), smallestWindowScale, 1.0);
 }
 
+/// A graphics driver holds memory in its globals, which the leak sanitizer takes for lost once it is
+/// unloaded.
+void keepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto pin = [](dl_phdr_info* library, std::size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+#endif
+}
+
 Rect letterboxed(Size screen, Size window) {
     const Size fitted = screen * screen.scaleToFit(window);
     const Size size{std::round(fitted.width), std::round(fitted.height)};
@@ -122,12 +135,9 @@ void AppWindow::showError(const std::string& title, const std::string& message) 
 }
 
 void AppWindow::open(const std::string& title) {
-#ifdef __SANITIZE_ADDRESS__
-    // Graphics drivers never free the tables that they make when they are loaded.
-    const __lsan::ScopedDisabler driversOwnMemory;
-#endif
     m_native.reset();
     m_native = std::make_unique<Native>(title, m_screenSize);
+    keepDriverLoaded();
     EventLoop::instance().poll.connect({this, &AppWindow::pollEvents});
 }
 
