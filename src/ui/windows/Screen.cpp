@@ -1,0 +1,35 @@
+#include "ui/windows/Screen.hpp"
+
+#include "platform/core/Numbers.hpp"
+#include "ui/stage/StageManager.hpp"
+#include "ui/windows/WindowLoader.hpp"
+
+namespace ruvid::ui {
+
+Screen::Screen(TextureSource textureSource, std::optional<ResourceName> textureID, Align align,
+               bool autoDisposeTexture)
+    : TextureWindow(std::move(textureSource), std::move(textureID), autoDisposeTexture),
+      m_viewNavigator(*this, make<WindowLoader>()),
+      m_align(align) {}
+
+void Screen::validate() {
+    TextureWindow::validate();
+    onResize();
+}
+
+void Screen::onResize() {}
+
+void Screen::onClose() {
+    TextureWindow::onClose();
+    setCurrentView(std::nullopt);
+}
+
+void Screen::resizeContainer(DisplayObject& container, double designWidth, double designHeight) {
+    const Size layout = StageManager::stageLayoutSize();
+    const double scale = Size(designWidth, designHeight).scaleToFit(layout);
+    container.setScale(scale);
+    container.setPosition((layout.width - designWidth * scale) / 2,
+                          (layout.height - designHeight * scale) / 2);
+}
+
+} // namespace ruvid::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/navigation/IGTextureWindow.hpp"
+#include "ui/resources/ResourceName.hpp"
+#include "ui/windows/Window.hpp"
+
+namespace ruvid::ui {
+
+class TextureResource;
+
+/// The addresses of a window's texture files.
+using TextureSource = std::vector<std::string>;
+
+/// A window with a texture group, which is loaded before it opens.
+class TextureWindow : public Window, public IGTextureWindow {
+public:
+    /// `textureID` names the group; without one it is named by the window's id. With `autoDisposeTexture` the
+    /// group's atlases hold GPU memory only while this window, or another of their users, is open.
+    explicit TextureWindow(TextureSource textureSource = {}, std::optional<ResourceName> textureID = {},
+                           bool autoDisposeTexture = false);
+
+    void loadTexture(Listener onComplete, Progress onProgress = {}) override;
+    [[nodiscard]] bool isLoaded() const override;
+
+    [[nodiscard]] bool hasLoadingState() const override { return m_hasLoadingState; }
+    void setHasLoadingState(bool has) { m_hasLoadingState = has; }
+
+    [[nodiscard]] bool autoDisposeTexture() const { return m_autoDisposeTexture; }
+    void setAutoDisposeTexture(bool autoDispose) { m_autoDisposeTexture = autoDispose; }
+
+protected:
+    /// The window's group: null before `loadTexture`, and when there is none of its name.
+    [[nodiscard]] TextureResource* resource() const { return m_resource.get(); }
+
+    virtual void onTextureLoadStart() {}
+
+    /// An override of any of these must call its base's.
+    virtual void onTextureLoading(double progress, std::string_view message = {});
+    virtual void onTextureLoaded();
+    void onClose() override;
+
+private:
+    void onProgress(double progress);
+    [[nodiscard]] ResourceName groupName() const;
+
+    TextureSource m_textureSource;
+    std::optional<ResourceName> m_textureID;
+    std::shared_ptr<TextureResource> m_resource;
+    Listener m_onLoadComplete;
+    Progress m_onLoadProgress;
+    bool m_hasLoadingState = true;
+    bool m_autoDisposeTexture;
+};
+
+} // namespace ruvid::ui
+
+namespace ruvid {
+using ui::TextureWindow;
+}
