@@ -61,7 +61,12 @@ std::string Catalogue::serverList() const {
 
     const pugi::xml_node global = service.child("global");
     setAttributes(global, {{"resourceUrl", m_baseUrl + paths::resources},
-                           {"resourceVersion", std::to_string(m_updates.size())}});
+                           {"resourceVersion", std::to_string(m_updates.size())},
+                           {"platformDomain", m_baseUrl + paths::accounts},
+                           {"gameID", "1"},
+                           {"userNameRegex", "^[A-Za-z0-9_]{4,20}$"},
+                           {"userNameInfo", "A name has 4 to 20 letters or digits."}});
+    append(append(global, "f"), "default").text() = "standin";
     setAttributes(global, m_values);
     setAttributes(service.child("appMap").child("app"), m_values);
 

@@ -10,7 +10,7 @@ namespace standin {
 /// the hot update's version file, digest list and files.
 class Catalogue {
 public:
-    /// The server list is the packaged one, with a server and the updates added.
+    /// The server list is the packaged one, with a server, the account platform and the updates added.
     Catalogue(std::filesystem::path packagedList, std::string baseUrl, int gatewayPort);
 
     void setValue(const std::string& key, const std::string& value) { m_values[key] = value; }

@@ -1,5 +1,6 @@
 #include "standin/StandIn.hpp"
 
+#include "standin/Accounts.hpp"
 #include "standin/Catalogue.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Gateway.hpp"
@@ -91,6 +92,7 @@ public:
     std::mutex mutex;
     GameServer game;
     Catalogue catalogue;
+    Accounts accounts;
     std::map<std::string, std::function<std::string(const Visit&)>> pages;
     std::map<std::string, std::deque<Mishap>> mishaps;
     std::vector<Visit> visits;
@@ -129,8 +131,9 @@ private:
     }
 
     std::optional<std::string> contentFor(const Visit& visit) {
-        const auto page = pages.find(visit.path);
-        return page == pages.end() ? catalogue.find(visit.path) : page->second(visit);
+        if (const auto page = pages.find(visit.path); page != pages.end())
+            return page->second(visit);
+        return visit.path.starts_with(paths::accounts) ? accounts.answer(visit) : catalogue.find(visit.path);
     }
 
     bool m_stopping = false;

@@ -17,6 +17,12 @@ inline const std::string messages = "/ostrel/messages";
 inline const std::string serverList = "/ostrel/service.xml";
 inline const std::string server = "/ostrel/zones/31";
 inline const std::string resources = "/ostrel/resources/";
+inline const std::string accounts = "/ostrel/accounts/";
+
+/// Of an operation of the account platform, such as "reg".
+inline std::string accountCall(const std::string& operation) {
+    return accounts + "client." + operation + ".php";
+}
 } // namespace paths
 
 /// Contents by relative path, such as "media/en_US/config/lang.xml".
@@ -44,7 +50,8 @@ struct Mishap {
 };
 
 /// Stands in for everything that the game talks to, on this machine only: the game server, the server list,
-/// the hot update and the login gateway. It serves from threads of its own for as long as it lives.
+/// the hot update, the account platform and the login gateway. It serves from threads of its own for as long
+/// as it lives.
 class StandIn {
 public:
     struct Options {
