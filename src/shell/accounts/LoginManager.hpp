@@ -39,7 +39,7 @@ public:
 
 private:
     void onConfigLoaded(const platform::Response& response);
-    void startLogin();
+    static void startLogin();
 
     std::optional<DeviceIdentity> m_identity;
     bool m_forcedUpdate = false;
