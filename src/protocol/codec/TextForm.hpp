@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/log/Mask.hpp"
 #include "framework/text/TextOf.hpp"
 #include "protocol/codec/Reflection.hpp"
 
@@ -55,7 +56,8 @@ std::string toString(const T& record, bool pretty) {
     forEachField(record, [&](const auto& field) {
         if (!detail::isSet(field))
             return;
-        const std::string value = field.info.secrecy == Secrecy::Secret ? "***" : detail::fieldText(field);
+        const std::string value = field.info.secrecy == Secrecy::Secret ? std::string(framework::maskedSecret)
+                                                                        : detail::fieldText(field);
         text.append(field.info.name).append("=").append(value).append(";").append(lineEnd);
     });
     return text + ')';

@@ -13,7 +13,7 @@ namespace ruvid::sdk {
 /// nothing.
 class FirebaseManager : public Singleton<FirebaseManager> {
 public:
-    void init();
+    void init() const;
     void login() const;
     void payment(const std::string& orderID, const std::string& token) const;
 

@@ -1,0 +1,98 @@
+#include "sdk/billing/StoreGoods.hpp"
+
+#include "config/constants/ApplicationCMD.hpp"
+#include "config/tables/RuvidMetadataManager.hpp"
+#include "framework/events/NResponder.hpp"
+#include "framework/log/Log.hpp"
+#include "model/account/LoginModelLocator.hpp"
+#include "model/shop/ShopModelLocator.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace ruvid::sdk {
+
+using config::RuvidMetadataManager;
+using protocol::PePropType;
+
+namespace {
+
+constexpr std::array<std::string_view, 6> superCashOnOffer{
+    "com.plovix.ruvid.260",  "com.plovix.ruvid.1300",  "com.plovix.ruvid.2500",
+    "com.plovix.ruvid.5200", "com.plovix.ruvid.12500", "com.plovix.ruvid.25500",
+};
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+/// 0 when the product is no gift pack.
+int packIdOf(std::string_view productId) {
+    const auto& tables = RuvidMetadataManager::instance();
+    const auto* goods = tables.getShopItemBypricePropId(tables.getSocialPaymentGiftId(productId));
+    const auto* prop = goods ? tables.getItemById(goods->goodsPropId()) : nullptr;
+    return prop && prop->funcType() == PePropType::PT_GIFT_PACK ? prop->id() : 0;
+}
+
+void addSuperCash(const BigDecimal& amount) {
+    LoginModelLocator::instance().credit(Currency::Money, amount);
+}
+
+/// The store has consumed the purchase by now, so a listener's error must not cost the player the goods.
+void announce(const auto& event, const auto&... arguments) {
+    platform::EventLoop::instance().guarded([&] { NResponder::dispatch(event, arguments...); });
+}
+
+void playEffect() {
+    announce(ApplicationCMD::GET_MONEY_EFFECT, Currency::Money);
+}
+
+} // namespace
+
+std::optional<StoreGoods> StoreGoods::find(std::string_view productId) {
+    // Without a point, npos + 1 is 0: the whole id.
+    if (const auto suffix = productId.substr(productId.rfind('.') + 1); isDigits(suffix))
+        return StoreGoods(
+            SuperCash{std::string(suffix), std::ranges::count(superCashOnOffer, productId) > 0});
+
+    const int packId = packIdOf(productId);
+    Log::fatal(nullptr, "gift id：", packId);
+    if (const auto* pack = RuvidMetadataManager::instance().getShopGiftById(packId))
+        return StoreGoods(pack);
+    Log::fatal(nullptr, "_packCfg is null");
+    return std::nullopt;
+}
+
+void StoreGoods::credit() const {
+    std::visit([](const auto& content) { credit(content); }, m_content);
+}
+
+void StoreGoods::present() const {
+    if (const auto* pack = std::get_if<const protocol::PsCfgPropPack*>(&m_content))
+        NResponder::dispatch(ApplicationCMD::ITEM_USE, config::ItemSource::PackReceived, (*pack)->id());
+}
+
+void StoreGoods::credit(const SuperCash& superCash) {
+    announce(ApplicationCMD::PAYMENT_MONEY_OK);
+    playEffect();
+    addSuperCash(BigDecimal(superCash.digits));
+    if (!superCash.isOnOffer)
+        playEffect();
+}
+
+void StoreGoods::credit(const protocol::PsCfgPropPack* pack) {
+    announce(ApplicationCMD::PAYMENT_PACK_OK);
+    for (const auto [itemId, number] : pack->slots()) {
+        const auto* prop = RuvidMetadataManager::instance().getItemById(itemId);
+        if (!prop) {
+            Log::fatal(nullptr, "The gift pack ", pack->id(), " names the unknown item ", itemId);
+        } else if (prop->funcType() == PePropType::PT_SUPER_CASH) {
+            addSuperCash(number);
+            playEffect();
+        } else {
+            model::ShopModelLocator::addItem(itemId, number);
+        }
+    }
+}
+
+} // namespace ruvid::sdk

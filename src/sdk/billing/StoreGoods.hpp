@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace ruvid::protocol {
+struct PsCfgPropPack;
+}
+
+namespace ruvid::sdk {
+
+/// What a product of the store delivers: super cash or a gift pack.
+class StoreGoods {
+public:
+    /// A product whose id ends in a point and digits is that much super cash. Any other is a gift pack, and
+    /// gives none when the tables lack it.
+    [[nodiscard]] static std::optional<StoreGoods> find(std::string_view productId);
+
+    /// Puts the goods into the wallet and the bag, and announces them.
+    void credit() const;
+
+    /// Shows the player a pack that has been credited.
+    void present() const;
+
+private:
+    struct SuperCash {
+        std::string digits;
+        bool isOnOffer;
+    };
+
+    using Content = std::variant<SuperCash, const protocol::PsCfgPropPack*>;
+
+    explicit StoreGoods(Content content) : m_content(std::move(content)) {}
+
+    static void credit(const SuperCash& superCash);
+    static void credit(const protocol::PsCfgPropPack* pack);
+
+    Content m_content;
+};
+
+} // namespace ruvid::sdk
