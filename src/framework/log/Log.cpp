@@ -1,5 +1,7 @@
 #include "framework/log/Log.hpp"
 
+#include "engine/Display.hpp"
+#include "framework/log/LogConsole.hpp"
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/EventLoop.hpp"
 
@@ -38,7 +40,7 @@ void Log::onCreate() {
 
 void Log::initialize(bool traceLog, Callback<void(const std::string&)> errorfunc) {
     Log& self = instance();
-    if (self.m_hasConsole)
+    if (self.m_console)
         return;
     self.m_initialized = true;
     self.m_traces = traceLog;
@@ -48,15 +50,27 @@ void Log::initialize(bool traceLog, Callback<void(const std::string&)> errorfunc
 }
 
 void Log::setShowLog(bool show) {
-    instance().m_hasConsole |= show;
+    auto& console = instance().m_console;
+    if (show) {
+        if (!console)
+            console = make<LogConsole>();
+        engine::Display::instance().nativeStage().addChild(console);
+    } else if (console) {
+        console->close();
+        console->removeFromParent();
+    }
 }
 
-void Log::showLogAt(double, double, double) {
+void Log::showLogAt(double scale, double x, double y) {
     setShowLog(true);
+    LogConsole& console = *instance().m_console;
+    console.setScale(scale);
+    console.setPosition(x, y);
+    console.setLabelAlpha(0.8);
 }
 
 bool Log::keeps(LogMode level) const {
-    return m_initialized && (m_hasConsole || level == LogMode::FatalLevel);
+    return m_initialized && (m_console || level == LogMode::FatalLevel);
 }
 
 void Log::writeLine(LogMode level, Target target, std::string_view message) {
@@ -69,6 +83,8 @@ void Log::writeLine(LogMode level, Target target, std::string_view message) {
         m_lines.push_back(line);
         while (m_lines.size() > m_maxCount)
             m_lines.pop_front();
+        if (m_console)
+            m_console->append(level, line);
     }
     written.emit(level, line);
 }

@@ -10,6 +10,8 @@
 
 namespace ruvid::framework {
 
+class LogConsole;
+
 /// The application's one logger. A line is its level's letter, the local time, the class of the calling
 /// object and the parts of the message: `Log::debug(this, "x=", 5)` gives "D>9:5:3:7[WorkView]:x=5".
 ///
@@ -74,9 +76,9 @@ private:
     std::deque<std::string> m_lines;
     std::size_t m_maxCount = 200;
     Callback<void(const std::string&)> m_onError;
+    std::shared_ptr<LogConsole> m_console;
     bool m_initialized = false;
     bool m_traces = false;
-    bool m_hasConsole = false;
 };
 
 } // namespace ruvid::framework
