@@ -34,6 +34,8 @@ std::string LocaleManager::getString(std::string_view key, bool force) {
     if (force)
         throw std::out_of_range(texts ? fmt::format("unknow locale definition for key:: {}", key)
                                       : "Locale hasn't been initialized!");
+    if (texts)
+        instance().textMissed.emit(key);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Signal.hpp"
 #include "platform/core/SingletonFactory.hpp"
 
 #include <map>
@@ -40,6 +41,9 @@ public:
                 constant = name;
         return getString(std::string(emum.name).append(".").append(constant).append(props), force);
     }
+
+    /// With the key of a text that was asked for, and that the loaded file lacks.
+    Signal<std::string_view> textMissed;
 
 private:
     void onCreate() override;
