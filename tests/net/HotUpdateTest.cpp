@@ -125,7 +125,7 @@ TEST_F(HotUpdateTest, WithoutDigestsUpdatesAreTakenByNumber) {
 
     restart(true);
     EXPECT_EQ(check(), Done);
-    EXPECT_EQ(standIn().visits().back().query.at("version"), "1.1.2v=4");
+    EXPECT_THAT(standIn().visits().back().target, testing::EndsWith("?version=1.1.2v=4"));
     EXPECT_THAT(fetched(), UnorderedElementsAre("en_US/atf-h/pc/l", "a", "b", "c"));
 
     EXPECT_EQ(check(), Done);

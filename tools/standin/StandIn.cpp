@@ -104,6 +104,7 @@ private:
         const Visit visit{request.method,
                           request.path,
                           {request.params.begin(), request.params.end()},
+                          request.target,
                           request.get_header_value("referer"),
                           std::move(body)};
 

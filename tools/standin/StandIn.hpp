@@ -33,6 +33,7 @@ struct Visit {
     std::string method;
     std::string path;
     std::map<std::string, std::string> query;
+    std::string target; ///< The path with its query, as it was sent.
     std::string referer;
     std::string body;
 };
