@@ -5,7 +5,6 @@
 #include "net/servers/ServiceManager.hpp"
 #include "platform/core/StartError.hpp"
 #include "platform/device/Settings.hpp"
-#include "ui/texts/LocaleManager.hpp"
 
 #include <set>
 
@@ -152,17 +151,10 @@ TEST_F(ServerListTest, ChoosesByIdThenAddressThenChance) {
     EXPECT_THAT(chosen, ElementsAre("closed#6", "first#3", "future#5", "second#"));
 }
 
-TEST_F(ServerListTest, AMissingLanguageEndsTheStartButNotARunningGame) {
-    const auto loadLanguage = [](const char* language) {
-        GameConfig::instance().newLanguage = language;
-        bool done = false;
-        ServiceManager::loadLangFile([&] { done = true; });
-        waitUntil([&] { return done; });
-    };
-    EXPECT_THROW(loadLanguage("xx_XX"), platform::StartError);
-    loadLanguage("en_US");
-    loadLanguage("xx_XX");
-    EXPECT_EQ(LocaleManager::getString("system.tipPrepare.@text"), "Ready...");
+TEST_F(ServerListTest, AMissingLanguageFileEndsTheStart) {
+    GameConfig::instance().newLanguage = "xx_XX";
+    ServiceManager::loadLangFile();
+    EXPECT_THROW(waitForTransfers(), platform::StartError);
 }
 
 } // namespace

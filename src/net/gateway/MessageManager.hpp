@@ -25,6 +25,7 @@ public:
     bool needShowTipMessage = true;
 
 private:
+    void onCreate() override;
     void onConnect() override;
     void onDisConnect() override;
     void onConnectFailed() override;

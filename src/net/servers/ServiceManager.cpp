@@ -3,9 +3,11 @@
 #include "config/ApplicationManager.hpp"
 #include "config/GameConfig.hpp"
 #include "framework/log/Log.hpp"
-#include "net/servers/LanguageLoader.hpp"
 #include "net/servers/ServerListLoader.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/StartError.hpp"
+#include "ui/resources/ResourcePath.hpp"
+#include "ui/texts/LanguageManager.hpp"
 
 namespace ruvid::net::ServiceManager {
 
@@ -76,7 +78,11 @@ void loadServices(Callback<> onComplete) {
 }
 
 void loadLangFile(Callback<> onComplete) {
-    LanguageLoader::instance().load(std::move(onComplete));
+    LanguageManager::loadLangFile([onComplete](bool loaded) {
+        if (!loaded)
+            throw platform::StartError(ResourcePath::getLangPath(), "missing, or not a well-formed document");
+        onComplete();
+    });
 }
 
 Value getValueFromAppOrGlobal(std::string_view key) {

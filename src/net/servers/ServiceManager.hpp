@@ -13,8 +13,8 @@ using Value = std::optional<std::string>;
 /// Fetches the list, telling the loading view how it goes. `onComplete` is called once, however it ends.
 void loadServices(Callback<> onComplete);
 
-/// Loads the texts of `GameConfig::newLanguage`. When that fails at the start, it is a `StartError`; later,
-/// the texts stay as they were, and `onComplete` is called all the same.
+/// Loads the texts that the game starts with; without them it is a `StartError`. A later change of language
+/// goes through `LanguageManager`.
 void loadLangFile(Callback<> onComplete = {});
 
 /// From this build's entry, or else from the values for all builds.
