@@ -29,6 +29,7 @@ public:
     virtual void setSkin(Skin kind, std::shared_ptr<DisplayObject> skin);
 
     /// The icon stands left of the label, and the two are centred together.
+    [[nodiscard]] DisplayObject* icon() const { return m_icon.get(); }
     void setIcon(std::shared_ptr<DisplayObject> icon) { change(m_icon, icon); }
     void setSelectedIcon(std::shared_ptr<DisplayObject> icon) { change(m_selectedIcon, icon); }
 

@@ -13,6 +13,9 @@ public:
     /// The size before scaling. A control that has none is as large as its children.
     [[nodiscard]] Size layoutSize() const { return localBounds().size(); }
 
+    /// The width and height that were set; 0 for one that was not.
+    [[nodiscard]] Size givenSize() const { return {m_width.value_or(0), m_height.value_or(0)}; }
+
     /// These set the size before scaling, and leave the scale alone.
     void setWidth(double width) override { change(m_width, std::optional(width)); }
     void setHeight(double height) override { change(m_height, std::optional(height)); }

@@ -85,7 +85,11 @@ void List::layOutContent() {
 ListRow& List::showItem(int index) {
     ListRow* row = rowFor(index);
     if (!row) {
-        auto spare = std::ranges::find(m_rows, nullptr, &ListRow::m_list);
+        // The row that showed this index before may still hold the right pictures.
+        auto spare = std::ranges::find_if(
+            m_rows, [index](const auto& old) { return !old->m_list && old->m_index == index; });
+        if (spare == m_rows.end())
+            spare = std::ranges::find(m_rows, nullptr, &ListRow::m_list);
         if (spare == m_rows.end()) {
             spare = m_rows.insert(m_rows.end(), makeRow());
             (*spare)->triggered.connect({this, [this, &made = **spare] { onRowTriggered(made); }});
