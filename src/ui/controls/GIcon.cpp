@@ -66,7 +66,7 @@ void GIcon::load(const std::string& address) {
         ImageLoader::load(address);
         return;
     }
-    if (!file.name.empty())
+    if (!file.stem.empty())
         ResourceManager::loadPacket(address, {this, [this, address](const PacketPtr& packet) {
                                                   onPacket(address, packet->texture());
                                               }});

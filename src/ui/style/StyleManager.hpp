@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/SlicedImage.hpp"
+#include "engine/display/Sprite.hpp"
 #include "platform/core/SingletonFactory.hpp"
 #include "ui/style/StyleNames.hpp"
 #include "ui/style/StyleOptions.hpp"

@@ -1,0 +1,36 @@
+#include "ui/groups/WindowGroup.hpp"
+
+#include "ui/controls/Builders.hpp"
+
+#include <fmt/format.h>
+
+namespace ruvid::ui {
+
+namespace {
+
+constexpr Point tabBarCorner{24, 6};
+constexpr double tabGap = 5;
+
+void dressTab(Button& tab, WindowType id) {
+    tab.setIcon(make<Image>(findTexture(fmt::format("{}_up", ViewId(id).value))));
+    tab.setSelectedIcon(make<Image>(findTexture(fmt::format("{}_selected", ViewId(id).value))));
+}
+
+} // namespace
+
+std::shared_ptr<WindowGroup> WindowGroup::create(TabList list, TextureSource textureSource,
+                                                 std::optional<ResourceName> textureID) {
+    const bool hasTextures = !textureSource.empty();
+    auto group = make<WindowGroup>(std::move(textureSource), std::move(textureID), hasTextures);
+    group->setDataProvider(std::move(list));
+    return group;
+}
+
+void WindowGroup::initialize() {
+    SimpleWindow::initialize();
+    windowBox().removeFromParent();
+    tabs().attach(addAt<TabBar>(tabBarCorner, TabBar::Direction::Horizontal, tabGap), windowContainer(),
+                  &dressTab);
+}
+
+} // namespace ruvid::ui
