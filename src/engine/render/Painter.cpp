@@ -78,8 +78,7 @@ void Painter::drawChild(DisplayObject& child) {
     if (!child.isVisible() || child.alpha() == 0)
         return;
 
-    Painter inner = *this;
-    inner.m_transform = m_transform * child.transform();
+    Painter inner = transformed(child.transform());
     inner.m_alpha *= child.alpha();
     if (const auto& clip = child.clipRect()) {
         inner.m_clip = m_clip.intersection(inner.m_transform.apply(*clip));
@@ -90,6 +89,12 @@ void Painter::drawChild(DisplayObject& child) {
     if (const auto& filter = child.filter())
         inner.m_filter = m_filter ? &combined.emplace(*m_filter * *filter) : &*filter;
     child.draw(inner);
+}
+
+Painter Painter::transformed(const Matrix& inner) const {
+    Painter painter = *this;
+    painter.m_transform = m_transform * inner;
+    return painter;
 }
 
 void Painter::fillRect(const Rect& area, Color color, double alpha) {

@@ -20,6 +20,9 @@ public:
     /// Draws a child of the object, with all that is below it.
     void drawChild(DisplayObject& child);
 
+    /// A painter for something that lies within the object by `inner`.
+    [[nodiscard]] Painter transformed(const Matrix& inner) const;
+
     void fillRect(const Rect& area, Color color, double alpha = 1);
 
     /// Stretches the whole picture over `area`.
