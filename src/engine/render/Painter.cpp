@@ -9,8 +9,8 @@ namespace {
 
 using Corner = QuadBatch::Corner;
 
-/// Down to about half size, plain filtering still reads every texel, and is sharper than a mipmap.
-constexpr double mipmapBelowScale = 0.45;
+/// Down to about half size, plain filtering still reads every texel, and is sharper than the next level.
+constexpr double nextLevelBelowScale = 0.42;
 
 /// A convex outline: a quad, less what the four edges of a clip rectangle have cut off it.
 struct Polygon {
@@ -63,10 +63,21 @@ bool encloses(const Rect& outer, const Rect& inner) {
            inner.bottom() <= outer.bottom();
 }
 
-/// Whether a side of `texels` is drawn so short that it needs mipmaps.
-bool isMinified(Point side, double texels) {
-    const double limit = texels * mipmapBelowScale;
-    return side.x * side.x + side.y * side.y < limit * limit;
+double squared(Point side) {
+    return side.x * side.x + side.y * side.y;
+}
+
+/// The level for a region whose sides are drawn as `across` and `down`. The one that is squeezed less
+/// decides.
+int levelFor(const Rect& region, Point across, Point down) {
+    int level = 0;
+    for (Size limit = region.size() * nextLevelBelowScale; level + 1 < TexturePage::levels;
+         limit = limit * 0.5) {
+        if (squared(across) >= limit.width * limit.width || squared(down) >= limit.height * limit.height)
+            break;
+        ++level;
+    }
+    return level;
 }
 
 } // namespace
@@ -133,14 +144,15 @@ void Painter::addQuad(TexturePage* page, const Rect& region, const Rect& area, P
     const Point topRight = m_transform.apply(Point{area.right(), area.y});
     const Point bottomRight = m_transform.apply(Point{area.right(), area.bottom()});
     const Point bottomLeft = m_transform.apply(Point{area.x, area.bottom()});
-    const Rect uv = page ? Matrix::mapping(Rect(page->size()), {0, 0, 1, 1}).apply(region) : Rect();
+    const int level =
+        page && page->hasLevels() ? levelFor(region, topRight - topLeft, bottomLeft - topLeft) : 0;
+    const double shrink = 1.0 / (1 << level);
+    const Rect uv(region.origin() * shrink, region.size() * shrink);
     const std::array corners{Corner{topLeft, {uv.x, uv.y}}, Corner{topRight, {uv.right(), uv.y}},
                              Corner{bottomRight, {uv.right(), uv.bottom()}},
                              Corner{bottomLeft, {uv.x, uv.bottom()}}};
 
-    const bool minified = page && isMinified(topRight - topLeft, region.width) &&
-                          isMinified(bottomLeft - topLeft, region.height);
-    const QuadBatch::Style style{page, m_filter, tint, minified};
+    const QuadBatch::Style style{{page, level}, m_filter, tint};
     if (encloses(m_clip, extent))
         m_batch.add(corners, style);
     else

@@ -2,8 +2,6 @@
 
 #include "engine/render/TexturePage.hpp"
 
-#include <utility>
-
 namespace ruvid::engine {
 
 using platform::Gpu;
@@ -28,7 +26,7 @@ bool fits(const std::vector<T>& slots, const T& item, std::size_t limit) {
 
 QuadBatch::QuadBatch() {
     m_vertices.reserve(4 * Gpu::maxQuads);
-    m_pages.reserve(Gpu::maxTextures);
+    m_sources.reserve(Gpu::maxTextures);
     m_filters.reserve(Gpu::maxFilters);
 }
 
@@ -42,14 +40,12 @@ void QuadBatch::add(const std::array<Corner, 4>& corners, const Style& style) {
     if (!hasRoomFor(style))
         flush();
 
-    const std::uint8_t page = style.page ? slotOf(m_pages, style.page) : 0;
+    const std::uint8_t page = style.source.page ? slotOf(m_sources, style.source) : 0;
     const std::uint8_t filter = style.filter ? slotOf(m_filters, *style.filter) : 0;
-    if (style.minified)
-        m_minified[page - 1] = true;
     for (const auto& [position, texel] : corners)
         m_vertices.push_back({static_cast<float>(position.x), static_cast<float>(position.y),
                               static_cast<float>(texel.x), static_cast<float>(texel.y), style.tint, page,
-                              filter, style.minified, 0});
+                              filter});
     ++m_statistics.quads;
 }
 
@@ -60,7 +56,7 @@ FrameStatistics QuadBatch::finish() {
 
 bool QuadBatch::hasRoomFor(const Style& style) const {
     return m_vertices.size() < 4 * Gpu::maxQuads &&
-           (!style.page || fits(m_pages, style.page, Gpu::maxTextures)) &&
+           (!style.source.page || fits(m_sources, style.source, Gpu::maxTextures)) &&
            (!style.filter || fits(m_filters, *style.filter, Gpu::maxFilters));
 }
 
@@ -69,22 +65,18 @@ void QuadBatch::flush() {
         return;
 
     std::array<const platform::GpuTexture*, Gpu::maxTextures> textures{};
-    for (std::size_t slot = 0; slot < m_pages.size(); ++slot) {
-        platform::GpuTexture& texture = m_pages[slot]->upload(*m_gpu);
-        if (m_minified[slot])
-            texture.ensureMipmaps();
-        textures[slot] = &texture;
-    }
-    m_gpu->draw({m_vertices, std::span(textures).first(m_pages.size()), m_filters});
+    std::ranges::transform(m_sources, textures.begin(), [this](const Source& source) {
+        return &source.page->upload(*m_gpu, source.level);
+    });
+    m_gpu->draw({m_vertices, std::span(textures).first(m_sources.size()), m_filters});
     ++m_statistics.drawCalls;
     clear();
 }
 
 void QuadBatch::clear() {
     m_vertices.clear();
-    m_pages.clear();
+    m_sources.clear();
     m_filters.clear();
-    m_minified = {};
 }
 
 } // namespace ruvid::engine

@@ -11,17 +11,24 @@ class TexturePage;
 /// no room for another quad, page or filter.
 class QuadBatch {
 public:
-    /// A corner of a quad: its place in the window, and on its page from 0 to 1.
+    /// A corner of a quad: its place in the window, and in the pixels of its source.
     struct Corner {
         Point position;
         Point texel;
     };
 
+    /// A level of a page, which must live to the end of the frame; no page for a plain fill.
+    struct Source {
+        TexturePage* page = nullptr;
+        int level = 0;
+
+        bool operator==(const Source&) const = default;
+    };
+
     struct Style {
-        TexturePage* page; ///< Null for a plain fill. It must live to the end of the frame.
+        Source source;
         const ColorMatrix* filter;
         Pixel tint;
-        bool minified;
     };
 
     QuadBatch();
@@ -37,9 +44,8 @@ private:
 
     platform::Gpu* m_gpu = nullptr;
     std::vector<platform::Vertex> m_vertices;
-    std::vector<TexturePage*> m_pages;
+    std::vector<Source> m_sources;
     std::vector<ColorMatrix> m_filters;
-    std::array<bool, platform::Gpu::maxTextures> m_minified{};
     FrameStatistics m_statistics;
 };
 

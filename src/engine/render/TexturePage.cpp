@@ -18,11 +18,12 @@ TexturePage::~TexturePage() = default;
 
 Bitmap& TexturePage::edit(const Rect& area) {
     m_changed = (m_changed.isEmpty() ? area : m_changed.united(area)).intersection(Rect(m_size));
+    m_edited = true;
     return m_bitmap;
 }
 
 void TexturePage::unload() {
-    m_gpuTexture.reset();
+    m_gpuTextures = {};
 }
 
 void TexturePage::reload() {
@@ -31,19 +32,24 @@ void TexturePage::reload() {
 }
 
 bool TexturePage::isOnGpu() const {
-    return m_gpuTexture && !m_gpuTexture->isLost();
+    return std::ranges::any_of(m_gpuTextures,
+                               [](const auto& texture) { return texture && !texture->isLost(); });
 }
 
-platform::GpuTexture& TexturePage::upload(platform::Gpu& gpu) {
-    if (!isOnGpu()) {
-        m_gpuTexture = m_file.empty() ? std::make_unique<platform::GpuTexture>(gpu, m_bitmap)
-                                      : std::make_unique<platform::GpuTexture>(gpu, decode());
-    } else if (!m_changed.isEmpty()) {
-        m_gpuTexture->update(m_bitmap, static_cast<int>(m_changed.y),
-                             static_cast<int>(std::ceil(m_changed.bottom())));
+platform::GpuTexture& TexturePage::upload(platform::Gpu& gpu, int level) {
+    auto& texture = m_gpuTextures.at(level);
+    if (!texture || texture->isLost()) {
+        Bitmap pixels = m_file.empty() ? m_bitmap : decode();
+        for (int halvings = 0; halvings < level; ++halvings)
+            pixels = pixels.halved();
+        texture = std::make_unique<platform::GpuTexture>(gpu, pixels);
+    } else if (level == 0 && !m_changed.isEmpty()) {
+        texture->update(m_bitmap, static_cast<int>(m_changed.y),
+                        static_cast<int>(std::ceil(m_changed.bottom())));
     }
-    m_changed = {};
-    return *m_gpuTexture;
+    if (level == 0)
+        m_changed = {};
+    return *texture;
 }
 
 Bitmap TexturePage::decode() const {

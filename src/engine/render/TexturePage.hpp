@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Bitmap.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ namespace ruvid::engine {
 /// `unload` or the loss of the graphics context, and a game that draws nothing decodes nothing.
 class TexturePage {
 public:
+    /// Each level is half the size of the one before, for drawing small without flicker.
+    static constexpr int levels = 3;
+
     /// From a picture file. Throws `platform::PictureError`.
     explicit TexturePage(ByteView file, std::string id = {});
 
@@ -46,8 +50,12 @@ public:
 
     [[nodiscard]] bool isOnGpu() const;
 
-    /// For the renderer: the page on `gpu`, up to date.
-    platform::GpuTexture& upload(platform::Gpu& gpu);
+    /// Whether it has levels beyond the first. One that is edited has none, as they would be made again and
+    /// again.
+    [[nodiscard]] bool hasLevels() const { return !m_edited; }
+
+    /// For the renderer: a level of the page on `gpu`, up to date. Only those that are drawn take memory.
+    platform::GpuTexture& upload(platform::Gpu& gpu, int level = 0);
 
 private:
     std::string m_id;
@@ -55,7 +63,8 @@ private:
     Bytes m_file;
     Bitmap m_bitmap;
     Rect m_changed;
-    std::unique_ptr<platform::GpuTexture> m_gpuTexture;
+    bool m_edited = false;
+    std::array<std::unique_ptr<platform::GpuTexture>, levels> m_gpuTextures;
 };
 
 } // namespace ruvid::engine

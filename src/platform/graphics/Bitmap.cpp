@@ -85,6 +85,13 @@ Pixel straightened(Pixel pixel) {
     return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
 }
 
+Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+    const auto of = [&](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+    };
+    return {of(&Pixel::red), of(&Pixel::green), of(&Pixel::blue), of(&Pixel::alpha)};
+}
+
 std::span<Pixel> rowOf(const Surface& surface, int y) {
     auto* start = static_cast<std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
     return {reinterpret_cast<Pixel*>(start), static_cast<std::size_t>(surface->w)};
@@ -126,8 +133,7 @@ Bytes Bitmap::encodePng() const {
     const Surface surface =
         checked(SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < m_height; ++y)
-        std::ranges::transform(pixels().subspan(y * m_width, m_width), rowOf(surface, y).begin(),
-                               straightened);
+        std::ranges::transform(row(y), rowOf(surface, y).begin(), straightened);
 
     constexpr std::size_t roomForHeaders = 1024;
     Bytes file(2 * pixels().size_bytes() + roomForHeaders);
@@ -137,6 +143,20 @@ Bytes Bitmap::encodePng() const {
         throw PictureError(SDL_GetError());
     file.resize(SDL_RWtell(stream.get()));
     return file;
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half((m_width + 1) / 2, (m_height + 1) / 2);
+    for (int y = 0; y < half.height(); ++y) {
+        const auto upper = row(2 * y);
+        const auto lower = row(std::min(2 * y + 1, m_height - 1));
+        const auto target = half.row(y);
+        for (int x = 0; x < half.width(); ++x) {
+            const int right = std::min(2 * x + 1, m_width - 1);
+            target[x] = mean(upper[2 * x], upper[right], lower[2 * x], lower[right]);
+        }
+    }
+    return half;
 }
 
 Pixel Bitmap::pixel(int x, int y) const {

@@ -49,6 +49,9 @@ public:
 
     [[nodiscard]] Bytes encodePng() const;
 
+    /// At half the size, rounded up: each pixel is the mean of four.
+    [[nodiscard]] Bitmap halved() const;
+
     [[nodiscard]] int width() const { return m_width; }
     [[nodiscard]] int height() const { return m_height; }
     [[nodiscard]] Size size() const { return {m_width, m_height}; }
@@ -57,6 +60,7 @@ public:
     [[nodiscard]] Pixel pixel(int x, int y) const;
 
     [[nodiscard]] std::span<Pixel> row(int y) { return pixels().subspan(y * m_width, m_width); }
+    [[nodiscard]] std::span<const Pixel> row(int y) const { return pixels().subspan(y * m_width, m_width); }
     [[nodiscard]] std::span<Pixel> pixels() { return m_pixels; }
     [[nodiscard]] std::span<const Pixel> pixels() const { return m_pixels; }
 

@@ -5,13 +5,12 @@
 #include <GLES2/gl2.h>
 
 #include <bit>
-#include <map>
-#include <utility>
 
 namespace ruvid::platform {
 
 namespace {
 
+constexpr int rowsPerUpload = 64;
 constexpr std::array<std::uint16_t, 6> quadIndices{0, 1, 2, 0, 2, 3};
 
 void bindNewBuffer(GLenum target) {
@@ -29,53 +28,67 @@ void uploadIndices() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
-bool hasExtension(std::string_view name) {
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions && std::string_view(extensions).find(name) != std::string_view::npos;
+bool isSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
 }
 
-bool isPowerOfTwo(int size) {
-    return std::has_single_bit(static_cast<unsigned>(size));
+/// The software renderer stalls for a third of a second to compile the shader anew for each mix of textures
+/// whose sides are and are not powers of two. So there, none are.
+int storedLength(int length, bool isSoftware) {
+    while (isSoftware && std::has_single_bit(static_cast<unsigned>(length)))
+        ++length;
+    return length;
+}
+
+/// Rows of a bitmap, with its last column and row repeated to fill the size.
+Bitmap paddedRows(const Bitmap& bitmap, int top, int width, int height) {
+    Bitmap rows(width, height);
+    for (int y = 0; y < height; ++y) {
+        const auto source = bitmap.row(std::min(top + y, bitmap.height() - 1));
+        std::ranges::fill(std::ranges::copy(source, rows.row(y).begin()).out, rows.row(y).end(),
+                          source.back());
+    }
+    return rows;
+}
+
+QuadProgram prepareContext(bool isSoftware) {
+    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    uploadIndices();
+    bindNewBuffer(GL_ARRAY_BUFFER);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    return QuadProgram(isSoftware);
 }
 
 } // namespace
 
 struct Gpu::Context {
-    const QuadProgram& program(const Batch& batch) {
-        const std::size_t textures = std::bit_ceil(batch.textures.size());
-        const bool filtered = !batch.filters.empty();
-        return programs.try_emplace({textures, filtered}, textures, filtered).first->second;
-    }
-
-    std::map<std::pair<std::size_t, bool>, QuadProgram> programs;
+    bool isSoftware = isSoftwareRenderer();
+    QuadProgram program = prepareContext(isSoftware);
     Size frameSize;
-    bool mipmapsAnySize = hasExtension("GL_OES_texture_npot");
 };
 
-Gpu::Gpu() : m_context(std::make_shared<Context>()) {
-    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
-    uploadIndices();
-    bindNewBuffer(GL_ARRAY_BUFFER);
-    QuadProgram::describeVertices();
-    glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(0, 0, 0, 1);
-}
+Gpu::Gpu() : m_context(std::make_shared<Context>()), m_blank(*this, Bitmap(1, 1)) {}
 
 Gpu::~Gpu() = default;
 
 void Gpu::beginFrame(Size size) {
     m_context->frameSize = size;
+    m_context->program.setFrameSize(size);
     glViewport(0, 0, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height));
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Gpu::draw(const Batch& batch) {
-    m_context->program(batch).use(m_context->frameSize, batch.filters);
-    for (GLenum unit = 0; unit < batch.textures.size(); ++unit) {
+    m_context->program.setFilters(batch.filters);
+    for (GLenum unit = 0; unit < maxTextures; ++unit) {
+        const GpuTexture& texture = unit < batch.textures.size() ? *batch.textures[unit] : m_blank;
         glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, batch.textures[unit]->m_name);
+        glBindTexture(GL_TEXTURE_2D, texture.m_name);
+        m_context->program.setTextureSize(unit, {texture.m_width, texture.m_height});
     }
     glBufferData(GL_ARRAY_BUFFER, batch.vertices.size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
     const auto indices = static_cast<GLsizei>(batch.vertices.size() / 4 * quadIndices.size());
@@ -93,15 +106,15 @@ Bitmap Gpu::readPixels() const {
 
 GpuTexture::GpuTexture(Gpu& gpu, const Bitmap& bitmap)
     : m_context(gpu.m_context),
-      m_canMipmap(gpu.m_context->mipmapsAnySize ||
-                  (isPowerOfTwo(bitmap.width()) && isPowerOfTwo(bitmap.height()))) {
+      m_width(storedLength(bitmap.width(), gpu.m_context->isSoftware)),
+      m_height(storedLength(bitmap.height(), gpu.m_context->isSoftware)) {
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    update(bitmap, 0, bitmap.height());
 }
 
 GpuTexture::~GpuTexture() {
@@ -110,20 +123,15 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::update(const Bitmap& bitmap, int top, int bottom) {
-    glBindTexture(GL_TEXTURE_2D, m_name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width(), bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels().subspan(top * bitmap.width()).data());
-    if (std::exchange(m_hasMipmaps, false))
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-}
-
-void GpuTexture::ensureMipmaps() {
-    if (m_hasMipmaps || !m_canMipmap)
+    if (bitmap.pixels().empty())
         return;
     glBindTexture(GL_TEXTURE_2D, m_name);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    m_hasMipmaps = true;
+    const int end = bottom < bitmap.height() ? bottom : m_height;
+    for (int y = top; y < end; y += rowsPerUpload) {
+        const Bitmap rows = paddedRows(bitmap, y, m_width, std::min(rowsPerUpload, end - y));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.pixels().data());
+    }
 }
 
 } // namespace ruvid::platform

@@ -23,26 +23,21 @@ public:
     /// Uploads again the rows from `top` up to `bottom` of the bitmap that it was made from.
     void update(const Bitmap& bitmap, int top, int bottom);
 
-    /// Makes the smaller copies that `Vertex::minified` asks for, where the GPU can.
-    void ensureMipmaps();
-
 private:
     friend class Gpu;
 
     std::weak_ptr<const void> m_context;
     unsigned m_name = 0;
-    bool m_canMipmap;
-    bool m_hasMipmaps = false;
+    int m_width;
+    int m_height;
 };
 
 struct Vertex {
     float x, y; ///< In the window's pixels, from the top left.
-    float u, v;
+    float u, v; ///< In the texture's pixels.
     Pixel tint;
-    std::uint8_t texture;  ///< 0 for none, else 1 + the index in the batch.
-    std::uint8_t filter;   ///< Likewise.
-    std::uint8_t minified; ///< 1 where the texture is drawn so small that it needs its mipmaps.
-    std::uint8_t padding;
+    std::uint8_t texture; ///< 0 for none, else 1 + the index in the batch.
+    std::uint8_t filter;  ///< Likewise.
 };
 
 /// All that the game asks of OpenGL ES 2: drawing batches of tinted, filtered and textured quads.
@@ -75,6 +70,7 @@ private:
     struct Context;
 
     std::shared_ptr<Context> m_context;
+    GpuTexture m_blank; ///< For the texture units that a batch leaves unused.
 };
 
 } // namespace ruvid::platform

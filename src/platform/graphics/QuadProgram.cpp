@@ -3,8 +3,6 @@
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 
-#include <numeric>
-
 namespace ruvid::platform {
 
 namespace {
@@ -20,29 +18,26 @@ struct Attribute {
 constexpr std::array attributes{
     Attribute{"a_place", 4, GL_FLOAT, false, offsetof(Vertex, x)},
     Attribute{"a_tint", 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, tint)},
-    Attribute{"a_choice", 4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, texture)},
+    Attribute{"a_slots", 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, texture)},
 };
 
 constexpr std::string_view vertexShader = R"(
 attribute vec4 a_place;
 attribute vec4 a_tint;
-attribute vec4 a_choice;
+attribute vec2 a_slots;
 uniform vec2 u_pixelSize;
-varying vec4 v_sample;
-varying vec4 v_tint;
-#if FILTERS
+uniform vec2 u_texelSizes[TEXTURES];
 uniform mat3 u_filters[FILTERS];
+varying vec3 v_sample;
+varying vec4 v_tint;
 varying mat3 v_filter;
-#endif
 
 void main() {
+    ivec2 index = ivec2(max(a_slots - 0.5, 0.0));
     gl_Position = vec4(a_place.xy * u_pixelSize + vec2(-1.0, 1.0), 0.0, 1.0);
-    // The bias keeps a quad on the full-size picture, or else on the sharper of the two nearest mipmaps.
-    v_sample = vec4(a_place.zw, a_choice.x, mix(-15.0, -0.6, a_choice.z));
+    v_sample = vec3(a_place.zw * u_texelSizes[index.x], a_slots.x - 0.5);
     v_tint = a_tint;
-#if FILTERS
-    v_filter = a_choice.y < 0.5 ? mat3(1.0) : u_filters[int(max(a_choice.y - 0.5, 0.0))];
-#endif
+    v_filter = a_slots.y < 0.5 ? mat3(1.0) : u_filters[index.y];
 }
 )";
 
@@ -53,32 +48,27 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D u_textures[TEXTURES];
-varying vec4 v_sample;
+varying vec3 v_sample;
 varying vec4 v_tint;
-#if FILTERS
 varying mat3 v_filter;
-#endif
 
-#define SAMPLE(i) else if (v_sample.z < float(i) + 1.5) color *= texture2D(u_textures[i], v_sample.xy, v_sample.w);
+#define TEXEL(unit) texture2D(u_textures[unit], v_sample.xy)
 
 void main() {
-    vec4 color = v_tint;
-    if (v_sample.z < 0.5) {}
-    SAMPLES
-#if FILTERS
-    color.rgb = clamp(color.rgb * v_filter, 0.0, color.a);
-#endif
-    gl_FragColor = color;
+    vec4 color = v_tint * (v_sample.z < 0.0 ? vec4(1.0) : CHOSEN_TEXEL);
+    gl_FragColor = vec4(clamp(color.rgb * v_filter, 0.0, color.a), color.a);
 }
 )";
 
-/// OpenGL ES 2 indexes samplers by constants only, so the choice among them is spelled out.
-std::string definitions(std::size_t textures, bool filtered) {
-    std::string text = fmt::format("#define TEXTURES {}\n#define FILTERS {}\n#define SAMPLES", textures,
-                                   filtered ? Gpu::maxFilters : 0);
-    for (std::size_t index = 0; index < textures; ++index)
-        text += fmt::format(" SAMPLE({})", index);
-    return text;
+/// OpenGL ES 2 only promises samplers indexed by constants, so the choice among them is spelled out. The
+/// software renderer would work through every branch of that; it takes a variable index instead.
+std::string definitions(bool isSoftware) {
+    std::string choice;
+    for (std::size_t unit = 0; unit + 1 < Gpu::maxTextures; ++unit)
+        choice += fmt::format("v_sample.z < {}.0 ? TEXEL({}) : ", unit + 1, unit);
+    choice += fmt::format("TEXEL({})", Gpu::maxTextures - 1);
+    return fmt::format("#define TEXTURES {}\n#define FILTERS {}\n#define CHOSEN_TEXEL {}", Gpu::maxTextures,
+                       Gpu::maxFilters, isSoftware ? "TEXEL(int(max(v_sample.z, 0.0)))" : choice);
 }
 
 void attachShader(GLuint program, GLenum type, const std::string& source) {
@@ -98,43 +88,52 @@ void attachShader(GLuint program, GLenum type, const std::string& source) {
     glDeleteShader(shader);
 }
 
-} // namespace
-
-QuadProgram::QuadProgram(std::size_t textures, bool filtered) : m_name(glCreateProgram()) {
-    const std::string head = definitions(textures, filtered);
-    attachShader(m_name, GL_VERTEX_SHADER, head + std::string(vertexShader));
-    attachShader(m_name, GL_FRAGMENT_SHADER, head + std::string(fragmentShader));
-    for (GLuint index = 0; index < attributes.size(); ++index)
-        glBindAttribLocation(m_name, index, attributes[index].name);
-    glLinkProgram(m_name);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
-    if (!linked)
-        throw std::runtime_error("The shaders do not link");
-
-    m_pixelSize = glGetUniformLocation(m_name, "u_pixelSize");
-    m_filters = glGetUniformLocation(m_name, "u_filters");
-
-    std::array<GLint, Gpu::maxTextures> units{};
-    std::iota(units.begin(), units.end(), 0);
-    glUseProgram(m_name);
-    glUniform1iv(glGetUniformLocation(m_name, "u_textures"), static_cast<GLsizei>(textures), units.data());
-}
-
-void QuadProgram::describeVertices() {
+GLuint link(bool isSoftware) {
+    const GLuint program = glCreateProgram();
+    const std::string head = definitions(isSoftware);
+    attachShader(program, GL_VERTEX_SHADER, head + std::string(vertexShader));
+    attachShader(program, GL_FRAGMENT_SHADER, head + std::string(fragmentShader));
     for (GLuint index = 0; index < attributes.size(); ++index) {
         const Attribute& attribute = attributes[index];
+        glBindAttribLocation(program, index, attribute.name);
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, attribute.size, attribute.type, attribute.normalized, sizeof(Vertex),
                               reinterpret_cast<const void*>(attribute.offset));
     }
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw std::runtime_error("The shaders do not link");
+    return program;
 }
 
-void QuadProgram::use(Size frameSize, std::span<const ColorMatrix> filters) const {
-    glUseProgram(m_name);
-    glUniform2f(m_pixelSize, static_cast<float>(2 / frameSize.width),
-                static_cast<float>(-2 / frameSize.height));
+} // namespace
+
+QuadProgram::QuadProgram(bool isSoftware) {
+    const GLuint program = link(isSoftware);
+    const auto uniform = [program](const std::string& name) {
+        return glGetUniformLocation(program, name.c_str());
+    };
+    glUseProgram(program);
+    m_pixelSize = uniform("u_pixelSize");
+    m_filters = uniform("u_filters");
+    for (std::size_t unit = 0; unit < Gpu::maxTextures; ++unit) {
+        m_texelSizes[unit] = uniform(fmt::format("u_texelSizes[{}]", unit));
+        glUniform1i(uniform(fmt::format("u_textures[{}]", unit)), static_cast<GLint>(unit));
+    }
+}
+
+void QuadProgram::setFrameSize(Size size) const {
+    glUniform2f(m_pixelSize, static_cast<float>(2 / size.width), static_cast<float>(-2 / size.height));
+}
+
+void QuadProgram::setTextureSize(std::size_t unit, Size size) const {
+    glUniform2f(m_texelSizes[unit], static_cast<float>(1 / size.width), static_cast<float>(1 / size.height));
+}
+
+void QuadProgram::setFilters(std::span<const ColorMatrix> filters) const {
     // Rows arrive as columns, which the shader makes up for by multiplying from the left.
     if (!filters.empty())
         glUniformMatrix3fv(m_filters, static_cast<GLsizei>(filters.size()), GL_FALSE,

@@ -4,22 +4,20 @@
 
 namespace ruvid::platform {
 
-/// The shader that draws a batch of quads. It is built for a number of textures, and with or without colour
-/// filters, so that a plain batch does not pay for a rich one. It goes with its graphics context.
+/// The one shader, which draws a batch of quads. It stays in use for as long as its graphics context lives.
 class QuadProgram {
 public:
-    /// Throws `std::runtime_error` with the compiler's message.
-    QuadProgram(std::size_t textures, bool filtered);
+    /// The vertex buffer must be bound. Throws `std::runtime_error` with the compiler's message.
+    explicit QuadProgram(bool isSoftware);
 
-    /// Tells the GPU how the bound buffer's vertices are laid out, which is the same for all programs.
-    static void describeVertices();
-
-    void use(Size frameSize, std::span<const ColorMatrix> filters) const;
+    void setFrameSize(Size size) const;
+    void setTextureSize(std::size_t unit, Size size) const;
+    void setFilters(std::span<const ColorMatrix> filters) const;
 
 private:
-    unsigned m_name;
     int m_pixelSize;
     int m_filters;
+    std::array<int, Gpu::maxTextures> m_texelSizes{};
 };
 
 } // namespace ruvid::platform
