@@ -9,8 +9,8 @@ class Window;
 /// Makes a window class one that is opened with a `Data`: a plain struct, which openers and the window share
 /// without knowing each other.
 ///
-///     class UpgradeWindow : public DialogFlat, public Receives<UpgradeData> { ... vars().level ... };
-///     WindowManager::showWindow(WindowType::WINDOW_UPGRADE, UpgradeData{.type = type, .level = 5});
+///     class UpgradeWindow : public DialogFlat, public Receives<StationId> { ... vars().type ... };
+///     WindowManager::showWindow(WindowType::WINDOW_UPGRADE, StationId::elevator());
 ///
 /// A struct whose fields persist between openings makes them optional, and fills in those that were left out
 /// in a member `void keepFrom(const Data& earlier)`.
