@@ -2,7 +2,7 @@
 
 #include "framework/models/Model.hpp"
 #include "platform/core/SingletonFactory.hpp"
-#include "protocol/Long.hpp"
+#include "ui/chat/ChatLine.hpp"
 
 #include <optional>
 
@@ -13,11 +13,11 @@ class PlayerModelLocator : public Model, public Singleton<PlayerModelLocator> {
 public:
     PlayerModelLocator() { isPersistant = true; }
 
-    std::string name = "player";
+    std::string& name = ui::ChatIdentity::instance().name;
     int level = 1;
     std::optional<double> gold;
     std::optional<std::int64_t> uid;
-    protocol::Long roleUUID;
+    protocol::Long& roleUUID = ui::ChatIdentity::instance().roleUUID;
 };
 
 } // namespace ruvid::model

@@ -2,6 +2,7 @@
 
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/Sound.hpp"
+#include "platform/core/Handle.hpp"
 #include "platform/core/Numbers.hpp"
 
 #include <SDL_mixer.h>
@@ -24,7 +25,7 @@ SDL_RWops* readerOf(ByteView bytes) {
 class SampleVoice final : public Voice {
 public:
     SampleVoice(std::span<std::uint8_t> samples, const Playback& playback)
-        : m_chunk(Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size())), Mix_FreeChunk) {
+        : m_chunk(Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()))) {
         setVolume(playback.volume);
         Mix_PlayChannel(anyChannel, m_chunk.get(), playback.loops);
     }
@@ -33,7 +34,7 @@ public:
 
 private:
     /// Each voice has its own view of the samples: it carries the volume, and freeing it stops its channel.
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> m_chunk;
+    Handle<Mix_Chunk, Mix_FreeChunk> m_chunk;
 };
 
 class SampleRecording final : public Recording {
@@ -88,7 +89,7 @@ public:
     StreamRecording(std::shared_ptr<AudioDevice> device, Bytes file)
         : m_device(std::move(device)),
           m_file(std::move(file)),
-          m_music(Mix_LoadMUSType_RW(readerOf(m_file), MUS_MP3, SDL_TRUE), Mix_FreeMusic) {
+          m_music(Mix_LoadMUSType_RW(readerOf(m_file), MUS_MP3, SDL_TRUE)) {
         if (m_music)
             m_length = std::chrono::round<Milliseconds>(Seconds(Mix_MusicDuration(m_music.get())));
     }
@@ -102,15 +103,14 @@ public:
 private:
     std::shared_ptr<AudioDevice> m_device;
     Bytes m_file;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music;
+    Handle<Mix_Music, Mix_FreeMusic> m_music;
     Milliseconds m_length{};
 };
 
 } // namespace
 
 std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> device, ByteView file) {
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(readerOf(file), SDL_TRUE),
-                                                                     Mix_FreeChunk);
+    const Handle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(readerOf(file), SDL_TRUE));
     return chunk ? ofSamples(std::move(device), Bytes(chunk->abuf, chunk->abuf + chunk->alen)) : nullptr;
 }
 

@@ -1,11 +1,12 @@
 #include "platform/data/Crypto.hpp"
 
+#include "platform/core/Handle.hpp"
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <array>
-#include <memory>
 #include <stdexcept>
 
 namespace ruvid::platform {
@@ -19,7 +20,7 @@ constexpr std::size_t headerSize = nonceSize + tagSize;
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
-using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using Cipher = Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>;
 
 void require(int status) {
     if (status != 1)
@@ -32,7 +33,7 @@ Cipher crypt(Direction direction, ByteView key, ByteView nonce, std::string_view
     if (key.size() != cipherKeySize)
         throw std::invalid_argument("A key of the wrong size");
 
-    Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    Cipher cipher(EVP_CIPHER_CTX_new());
     require(EVP_CipherInit(cipher.get(), EVP_aes_256_gcm(), key.data(), nonce.data(),
                            static_cast<int>(direction)));
     int count = 0;

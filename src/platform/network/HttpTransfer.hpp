@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Handle.hpp"
 #include "platform/network/Curl.hpp"
 #include "platform/network/Request.hpp"
 
@@ -29,7 +30,7 @@ private:
     Bytes m_body;
     double m_progress = 0;
     Microseconds m_deadline{};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, curl_slist_free_all};
+    Handle<curl_slist, curl_slist_free_all> m_headers;
     CurlHandle m_handle;
 };
 
