@@ -51,7 +51,7 @@ void LoaderQueue::advance() {
 }
 
 void LoaderQueue::onItemProgress(std::size_t index, double fraction) {
-    if (std::exchange(m_items[index].progress, fraction) != fraction)
+    if (index < m_started && std::exchange(m_items[index].progress, fraction) != fraction)
         progressed.emit(progress());
 }
 
@@ -64,17 +64,13 @@ void LoaderQueue::onItemDone(std::size_t index, Response& response) {
         return;
     }
 
-    // Any listener may destroy or cancel the queue.
-    const auto alive = lifetime();
-    const auto goesOn = [&] { return !alive.expired() && index < m_started; };
-
+    // A listener may destroy or cancel the queue, so all that follows is left to the loop.
+    EventLoop::instance().post({this, [this, index] { onItemProgress(index, 1); }});
     EventLoop::instance().post({this, &LoaderQueue::advance});
     if (response.ok())
         itemLoaded.emit(name, response);
     else
         itemFailed.emit(name, response);
-    if (goesOn())
-        onItemProgress(index, 1);
 }
 
 } // namespace ruvid::platform

@@ -1,0 +1,142 @@
+#include "platform/network/Loader.hpp"
+
+#include "platform/fixtures/DeviceTest.hpp"
+#include "platform/fixtures/TcpPeer.hpp"
+#include "platform/fixtures/TestServer.hpp"
+#include "platform/network/Address.hpp"
+#include "platform/network/Http.hpp"
+#include "platform/network/LoaderQueue.hpp"
+
+#include <fmt/format.h>
+
+namespace ruvid::test {
+namespace {
+
+using namespace platform;
+using namespace testing;
+
+class LoaderTest : public DeviceTest {
+protected:
+    static Response load(Request request) {
+        std::vector<Response> answers;
+        Loader::instance().load(std::move(request), [&](Response& response) { answers.push_back(response); });
+        EXPECT_THAT(answers, IsEmpty());
+        waitForTransfers();
+        EXPECT_EQ(answers.size(), 1U);
+        return answers.at(0);
+    }
+
+    TestServer m_server;
+};
+
+TEST_F(LoaderTest, LoadsFilesByPathOrAddressWithoutTheQuery) {
+    const std::string path = writeScratch("a b%41/ore.txt", "gold");
+    EXPECT_EQ(load({path + "?version=1.0.0"}).text(), "gold");
+    EXPECT_EQ(load({fileAddress(path) + "?version=2"}).text(), "gold");
+    EXPECT_TRUE(load({"media/settings.json"}).ok());
+}
+
+TEST_F(LoaderTest, EveryFailureIsAnswered) {
+    const std::string secret = writeScratch("secret", "key");
+    m_server.serve("/file", {.status = 302, .headers = {{"Location", fileAddress(secret)}}});
+    m_server.serve("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+
+    const std::vector<std::pair<Request, LoadError>> cases{
+        {{""}, LoadError::InputOutput},
+        {{"media/missing"}, LoadError::InputOutput},
+        {{scratch()}, LoadError::InputOutput},
+        {{m_server.url("/missing")}, LoadError::InputOutput},
+        {{m_server.url("/loop")}, LoadError::InputOutput},
+        {{fmt::format("http://127.0.0.1:{}/", TcpPeer::closedPort())}, LoadError::InputOutput},
+        {{"ftp://127.0.0.1/a"}, LoadError::Security},
+        {{m_server.url("/file")}, LoadError::Security},
+        {{m_server.url("/a\r\nHost: b")}, LoadError::Security},
+        {{.url = m_server.url("/"), .headers = {{"referer", "a\r\nCookie: b"}}}, LoadError::Security},
+    };
+    for (const auto& [request, error] : cases) {
+        const Response response = load(request);
+        EXPECT_EQ(response.error, error) << request.url;
+        EXPECT_THAT(response.errorText, Not(IsEmpty()));
+        EXPECT_THAT(response.body, IsEmpty());
+    }
+}
+
+TEST_F(LoaderTest, HttpPostsBytesKeepsCookiesAndLeavesTheStatusToTheCaller) {
+    m_server.serve("/in", {.status = 302, .headers = {{"Set-Cookie", "id=7"}, {"Location", "/home"}}});
+    m_server.serve("/home", {.body = "welcome", .contentType = "text/plain"});
+    m_server.serve("/game", {.body = "busy", .status = 500});
+    EXPECT_EQ(load({m_server.url("/in")}).contentType, "text/plain");
+
+    Response answer;
+    Http::instance().send({m_server.url("/game"), HttpMethod::Post, {{"referer", "me"}}, {0, 1, 0}},
+                          [&](Response& response) { answer = response; });
+    waitForTransfers();
+    EXPECT_TRUE(answer.ok());
+    EXPECT_EQ(answer.status, 500);
+    EXPECT_EQ(answer.text(), "busy");
+
+    const TestServer::Visit post = m_server.visits().back();
+    EXPECT_EQ(post.body, std::string("\0\1\0", 3));
+    EXPECT_THAT(post.headers, IsSupersetOf({Pair("referer", "me"), Pair("cookie", "id=7")}));
+}
+
+TEST_F(LoaderTest, AProbeIsOneHeadRequestWithThreeSecondsToAnswer) {
+    m_server.serve("/up", {});
+    m_server.serve("/stuck", {.hangs = true});
+    std::map<std::string, bool> reachable;
+    for (const std::string path : {"/up", "/missing", "/stuck"})
+        Http::instance().probe(m_server.url(path), [&, path](bool answer) { reachable[path] = answer; });
+    waitUntil([&] { return reachable.size() == 2 && m_server.visits().size() == 3; });
+
+    advance(2.9s);
+    EXPECT_FALSE(reachable.contains("/stuck"));
+    advance(0.1s);
+    EXPECT_THAT(reachable, ElementsAre(Pair("/missing", false), Pair("/stuck", false), Pair("/up", true)));
+    EXPECT_THAT(m_server.visits(), Each(Field(&TestServer::Visit::method, "HEAD")));
+}
+
+TEST_F(LoaderTest, ProgressRisesToOneAndMayCancelItsOwnLoad) {
+    m_server.serve("/big", {.body = std::string(3 << 20, 'x')});
+    std::vector<double> progress;
+    Loader::instance().load({m_server.url("/big")}, {},
+                            [&](double fraction) { progress.push_back(fraction); });
+
+    std::map<std::string, RequestId> ids;
+    for (const std::string& url : {m_server.url("/big"), writeScratch("small", "x")})
+        ids[url] = Loader::instance().load(
+            {url}, [] { ADD_FAILURE(); }, [&, url] { Loader::instance().cancel(ids[url]); });
+    waitForTransfers();
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.back(), 1);
+}
+
+TEST_F(LoaderTest, AQueueSkipsOrStopsAtAFailedItem) {
+    for (const bool skipFailed : {true, false}) {
+        std::string story;
+        LoaderQueue queue({.maxConnections = 1, .skipFailed = skipFailed});
+        queue.append("a", {writeScratch("a", "1")});
+        queue.append("b", {"missing"});
+        queue.append("c", {writeScratch("c", "3")});
+        queue.append("d", {writeScratch("d", "4")});
+        queue.itemLoaded.connect([&](const std::string& name) { story += name; });
+        queue.itemFailed.connect([&](const std::string& name) { story += "!" + name; });
+        queue.progressed.connect([&](double progress) { story += fmt::format("({})", progress); });
+        queue.completed.connect([&] { story += "."; });
+        queue.load();
+        waitForTransfers();
+        EXPECT_EQ(story, skipFailed ? "(0.25)a!b(0.5)(0.75)c(1)d." : "(0.25)a!b");
+    }
+}
+
+TEST_F(LoaderTest, AListenerMayDestroyItsQueue) {
+    auto queue = std::make_unique<LoaderQueue>();
+    queue->append("a", {writeScratch("a", "1")});
+    queue->append("b", {m_server.url("/b")});
+    queue->itemLoaded.connect([&] { queue.reset(); });
+    queue->load();
+    waitUntil([&] { return !queue; });
+    EXPECT_TRUE(Http::instance().isIdle());
+}
+
+} // namespace
+} // namespace ruvid::test
