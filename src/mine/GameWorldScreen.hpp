@@ -9,8 +9,8 @@ class WorkView;
 
 /// The screen on which the game is played: the mine, which the player drags up and down, under the two menus.
 ///
-/// Its first showing builds the scene and loads the player's data. From then on the mine works for the rest of
-/// the run, also while another screen is shown.
+/// Its first showing builds the scene and loads the player's data. From then on the mine works for the rest
+/// of the run, also while another screen is shown.
 class GameWorldScreen : public Screen {
 protected:
     void initialize() override;

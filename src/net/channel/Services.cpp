@@ -46,6 +46,11 @@ void Services::onMappingLoaded(const Response& response) {
 }
 
 void Services::loadMessageDatas() {
+    if (config::MetadataManager::instance().isLoaded()) {
+        registScHandlers();
+        return;
+    }
+
     const std::string address = ResourcePath::getLocalConfigTabPath();
     Loader::instance().load({.url = address}, {this, [this, address](const Response& response) {
                                                    installLibrary(address, response);
