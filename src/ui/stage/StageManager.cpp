@@ -35,6 +35,11 @@ std::shared_ptr<Sprite> StageManager::createStageModalBlocker(Callback<> onTouch
     return make<StageModalBlocker>(std::move(onTouch), modalColor, modalAlpha);
 }
 
+void StageManager::centerInLayout(DisplayObject& object) {
+    object.setPosition(toInt32(stageLayoutWidth() - object.width()) >> 1,
+                       toInt32(stageLayoutHeight() - object.height()) >> 1);
+}
+
 Stage& StageManager::nativeStage() {
     return Display::instance().nativeStage();
 }

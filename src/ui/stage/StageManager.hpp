@@ -58,6 +58,9 @@ public:
     static Size stageLayoutSize() { return {stageLayoutWidth(), stageLayoutHeight()}; }
     static Rect stageLayoutBounds() { return Rect(stageLayoutSize()); }
 
+    /// Puts an object, whose parent covers the layout, in the middle of it on whole units.
+    static void centerInLayout(DisplayObject& object);
+
     /// Where the shell leaves its boot view for the mine screen to destroy. Null when there is none.
     static std::shared_ptr<IBootView> loading() { return instance().m_loading; }
     static void setLoading(std::shared_ptr<IBootView> view) { instance().m_loading = std::move(view); }

@@ -1,6 +1,6 @@
 #include "ui/windows/Screen.hpp"
 
-#include "platform/core/Numbers.hpp"
+#include "ui/controls/GIcon.hpp"
 #include "ui/stage/StageManager.hpp"
 #include "ui/windows/WindowLoader.hpp"
 
@@ -17,7 +17,13 @@ void Screen::validate() {
     onResize();
 }
 
-void Screen::onResize() {}
+void Screen::onResize() {
+    GIcon* const picture = backGroundContent();
+    if (!picture || picture->localBounds().isEmpty())
+        return;
+    picture->setScale(picture->layoutSize().scaleToCover(StageManager::stageLayoutSize()));
+    StageManager::centerInLayout(*picture);
+}
 
 void Screen::onClose() {
     TextureWindow::onClose();

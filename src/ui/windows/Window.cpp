@@ -2,6 +2,7 @@
 
 #include "framework/log/Log.hpp"
 #include "platform/core/StartError.hpp"
+#include "ui/controls/GIcon.hpp"
 #include "ui/stage/ResizeManager.hpp"
 #include "ui/windows/IEffect.hpp"
 
@@ -46,6 +47,24 @@ void Window::hide() {
 void Window::prepareOpen(Callback<> onPrepared) {
     ensureInitialized();
     onPrepared();
+}
+
+void Window::setBackGround(const std::string& address) {
+    backImage().setSource(address);
+}
+
+void Window::setBackGround(TexturePtr texture) {
+    backImage().setSource(std::move(texture));
+}
+
+GIcon& Window::backImage() {
+    if (!m_backImage) {
+        m_backImage = make<GIcon>();
+        m_backImage->setDelayCommit(false);
+        addChildAt(m_backImage, 0);
+        m_backImage->registCallBack({}, {this, &Window::validate});
+    }
+    return *m_backImage;
 }
 
 void Window::setResizeObject(ResizeObject record) {

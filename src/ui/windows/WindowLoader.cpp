@@ -1,6 +1,5 @@
 #include "ui/windows/WindowLoader.hpp"
 
-#include "platform/core/Numbers.hpp"
 #include "ui/resources/ResourceManager.hpp"
 #include "ui/stage/LayerManager.hpp"
 #include "ui/stage/StageManager.hpp"
@@ -10,11 +9,6 @@ namespace ruvid::ui {
 namespace {
 
 constexpr double spinnerFrameRate = 12;
-
-void centerInLayout(DisplayObject& object) {
-    object.setPosition(toInt32(StageManager::stageLayoutWidth() - object.width()) >> 1,
-                       toInt32(StageManager::stageLayoutHeight() - object.height()) >> 1);
-}
 
 } // namespace
 
@@ -40,8 +34,8 @@ void WindowLoader::onOpen() {
     auto& plate = addChild(global->createImage("loadingBg"));
     auto& spinner = addChild(global->createMovieClip("Loading", spinnerFrameRate));
     if (m_hasBlock) {
-        centerInLayout(plate);
-        centerInLayout(spinner);
+        StageManager::centerInLayout(plate);
+        StageManager::centerInLayout(spinner);
     }
 }
 

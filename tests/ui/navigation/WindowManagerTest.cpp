@@ -3,6 +3,7 @@
 #include "config/constants/ApplicationCMD.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "framework/events/NResponder.hpp"
+#include "ui/controls/GIcon.hpp"
 #include "ui/fixtures/UiTest.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/resources/ResourceManager.hpp"
@@ -226,6 +227,16 @@ TEST_F(WindowManagerTest, AScreenReplacesTheOneBeforeWithItsSubViewAndIsAnnounce
     EXPECT_THAT(entered, ElementsAre(GAMEWORLD_SCREEN, WORLD_SCREEN));
     EXPECT_EQ(ScreenManager::previousScreen(), GAMEWORLD_SCREEN);
     EXPECT_FALSE(mine.getView(1).isOpen());
+}
+
+TEST_F(WindowManagerTest, AScreensBackgroundCoversTheLayoutOnceItHasArrived) {
+    const auto screen = make<Screen>();
+    ScreenManager::registScreen(ScreenType::LOADING_SCREEN, screen);
+    ScreenManager::setCurrentScreen(ScreenType::LOADING_SCREEN);
+    screen->setBackGround(ResourcePath::getItemPath(3000));
+    settle();
+    EXPECT_NEAR(screen->backGroundContent()->height(), 1137, 1e-6);
+    EXPECT_NEAR(screen->backGroundContent()->x(), -248.5, 0.5);
 }
 
 } // namespace
