@@ -17,6 +17,8 @@ public:
 
     void add(const AlertData& alert);
 
+    [[nodiscard]] bool isShowing() const { return boxOfHead() != nullptr; }
+
     /// Moves on from the alert on display without an answer.
     void dismiss();
 

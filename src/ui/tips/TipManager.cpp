@@ -57,6 +57,10 @@ bool TipManager::alert(std::string message, AlertOptions options) {
     return true;
 }
 
+bool TipManager::isAlerting() {
+    return instance().m_alerts->isShowing();
+}
+
 void TipManager::onStageModalTouch() {
     instance().m_alerts->dismiss();
 }

@@ -36,6 +36,9 @@ public:
     /// player has switched this alert off.
     static bool alert(std::string message, AlertOptions options = {});
 
+    /// Whether an alert is on display.
+    [[nodiscard]] static bool isAlerting();
+
     /// Closes the alert on display without an answer.
     static void onStageModalTouch();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/constants/ApplicationCMD.hpp"
-#include "engine/display/Sprite.hpp"
+#include "widgets/menus/MenuHint.hpp"
 
 #include <array>
 
@@ -10,8 +10,6 @@ class GButton;
 }
 
 namespace ruvid::widgets {
-
-class MenuHint;
 
 /// The bar at the bottom of the mine, 1080 wide: the buttons to the store, the shop, the ad boost, the
 /// overview, the world map and the daily sign-in, and the hints that `TUTORIALNEXT` puts on three of them.
@@ -25,7 +23,7 @@ protected:
 
 private:
     void addButtons();
-    void addHints();
+    void addHint(config::TutorialHint hint, ui::GButton& button, const MenuHint::Step& step);
     void timerHandler(const std::string& timeLeft);
     void showTutorial(config::TutorialHint hint);
     void hideTutorial(config::TutorialHint hint);
