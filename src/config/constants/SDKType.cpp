@@ -22,10 +22,8 @@ struct Channel {
 
 /// A build for another channel adds its row here.
 constexpr std::array channels{
-    Channel{PLATFORM_PUBLIC},
-    Channel{PLATFORM_PUBLIC_VN},
-    Channel{PLATFORM_FACEBOOK},
-    Channel{PLATFORM_GOOGLE_TW},
+    Channel{PLATFORM_PUBLIC},    Channel{PLATFORM_PUBLIC_VN}, Channel{PLATFORM_FACEBOOK},
+    Channel{PLATFORM_GOOGLE_TW}, Channel{PLATFORM_KOREA},     Channel{PLATFORM_CARRIER},
 };
 
 Channel find(std::string_view id) {

@@ -9,6 +9,8 @@ inline constexpr std::string_view PLATFORM_PUBLIC = "public";
 inline constexpr std::string_view PLATFORM_PUBLIC_VN = "publicvn";
 inline constexpr std::string_view PLATFORM_FACEBOOK = "facebook";
 inline constexpr std::string_view PLATFORM_GOOGLE_TW = "googleTw";
+inline constexpr std::string_view PLATFORM_KOREA = "korea";
+inline constexpr std::string_view PLATFORM_CARRIER = "carrier";
 
 /// What the servers call a channel.
 [[nodiscard]] int getPlatformID(std::string_view channel = {});

@@ -148,14 +148,27 @@ void AssetManager::finishItem() {
     if (!response)
         return;
     try {
-        if (response->ok())
+        if (response->ok()) {
             store(transformData(std::move(response->body), m_current.address), response->contentType);
-        else
+        } else {
             log("IO error: " + response->errorText);
+            noteFailure("the file is missing or unreadable");
+        }
     } catch (const std::exception& error) {
         Log::fatal(this, "Cannot decode ", m_current.address, ": ", error.what());
+        noteFailure(error.what());
     }
     resume();
+}
+
+void AssetManager::noteFailure(std::string_view reason) {
+    if (!m_firstFailure)
+        m_firstFailure.emplace(platform::localPath(m_current.address).value_or(m_current.address), reason);
+}
+
+void AssetManager::requireComplete() const {
+    if (m_firstFailure)
+        throw *m_firstFailure;
 }
 
 void AssetManager::store(Bytes data, std::string_view contentType) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/StartError.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/network/Request.hpp"
 #include "ui/resources/AssetLibrary.hpp"
@@ -42,6 +43,9 @@ public:
     [[nodiscard]] int numQueuedAssets() const { return static_cast<int>(m_queue.size()); }
     [[nodiscard]] bool isLoaded() const { return m_loaded; }
 
+    /// For what the game cannot do without: throws `platform::StartError` if a file was passed over.
+    void requireComplete() const;
+
     /// Whether the atlases have been loaded, and nobody shows them.
     [[nodiscard]] bool textureDisposed() const { return m_loaded && !isInUse(); }
 
@@ -73,6 +77,7 @@ private:
     void onItemProgress(double fraction);
     void onFetched(platform::Response& response);
     void finishItem();
+    void noteFailure(std::string_view reason);
     void store(Bytes data, std::string_view contentType);
     void storeXml(ByteView data);
     void report(double ratio);
@@ -81,6 +86,7 @@ private:
 
     std::vector<Item> m_queue;
     Item m_current;
+    std::optional<platform::StartError> m_firstFailure;
     platform::RequestId m_request{};
     std::optional<platform::Response> m_fetched;
     platform::Timer m_pause;

@@ -34,9 +34,6 @@ public:
     /// Stops the video and takes it away, without calling back.
     void clear();
 
-    /// With every picture: how much of the video is left.
-    Signal<Seconds> progressed;
-
 private:
     void showLoading();
     void hideLoading();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/display/Sprite.hpp"
+#include "platform/core/Timer.hpp"
+
+namespace ruvid::shell {
+
+/// The root of the display, which holds the layers. It shows the loading screen, then sets up the styles, the
+/// alerts, the windows and the sounds, opens the mine, and from there on follows the device's life cycle.
+class Game : public Sprite {
+public:
+    /// Call it once, when the resources are up to date and the game tables are in.
+    void start();
+
+private:
+    void initGame();
+    void enterGame();
+
+    void onGameDeactivate();
+    void onGameActive();
+    void onIosSuspend();
+    void onBack();
+
+    /// Runs while another press of the back key would quit.
+    platform::Timer m_backTime;
+};
+
+} // namespace ruvid::shell

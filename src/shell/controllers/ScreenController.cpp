@@ -1,0 +1,16 @@
+#include "shell/controllers/ScreenController.hpp"
+
+#include "mine/GameWorldScreen.hpp"
+#include "shell/boot/LoadingScreen.hpp"
+#include "ui/navigation/ScreenManager.hpp"
+
+namespace ruvid::shell {
+
+void ScreenController::initController() {
+    using enum ScreenType;
+
+    ScreenManager::registScreen<LoadingScreen>(LOADING_SCREEN);
+    ScreenManager::registScreen<mine::GameWorldScreen>(GAMEWORLD_SCREEN);
+}
+
+} // namespace ruvid::shell
