@@ -106,7 +106,7 @@ public:
     // Managers.
 
     /// None for an id that was never given, such as 0.
-    [[nodiscard]] std::optional<ManagerVO> getManagerData(int managerId) const;
+    [[nodiscard]] std::optional<ManagerVO> getManagerData(int id) const;
 
     /// Stores a new or changed manager, and asks for a save.
     void updataManagerData(const ManagerVO& manager);
@@ -171,8 +171,11 @@ protected:
 
 private:
     MineInfoVO& addMine(int minefieldId, int productId);
-    void makeLive(const MineInfoVO& record);
-    [[nodiscard]] bool isFirstMineFirstTime() const;
+    void listInRegion(int minefieldId);
+    void makeLive(MineInfoVO& record);
+
+    /// Whether the first mine is shown, before any prestige and with exactly that many shafts.
+    [[nodiscard]] bool isFirstMineWith(int shafts) const;
 
     /// The mine whose state the live fields hold. None before the first is loaded, and after its prestige.
     std::optional<int> m_liveMineId;

@@ -2,8 +2,6 @@
 
 #include "platform/core/SingletonFactory.hpp"
 
-#include <string_view>
-
 namespace ruvid::model {
 
 /// Makes every save a whole one. Whoever asked for it, its one transaction also holds the wallet, the live

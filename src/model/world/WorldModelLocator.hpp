@@ -3,10 +3,6 @@
 #include "framework/models/ModelStoreable.hpp"
 #include "model/world/FishRow.hpp"
 
-namespace ruvid::platform {
-struct Response;
-}
-
 namespace ruvid::model {
 
 /// The size of the world map, and the decorations of the map and of the mines' skies.
@@ -26,7 +22,7 @@ public:
 private:
     enum class State { Unread, Loading, Loaded };
 
-    void onLoaded(const platform::Response& response);
+    void onLoaded(std::vector<FishRow> rows);
 
     std::vector<FishRow> m_fishList;
     std::vector<Callback<>> m_waiting;

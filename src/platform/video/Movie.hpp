@@ -16,6 +16,7 @@ public:
     /// Goes forward to the picture that shows at `time`, and tells whether that is another one.
     bool advanceTo(Seconds time);
 
+    [[nodiscard]] Seconds length() const { return m_pictures.length(); }
     [[nodiscard]] bool isOverAt(Seconds time) const;
 
     /// How long the picture has been showing at `time`.

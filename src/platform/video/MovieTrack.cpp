@@ -71,6 +71,10 @@ void MovieTrack::feedDecoder() {
     m_av.check(m_av.avcodec_send_packet(m_decoder.get(), status == AVERROR_EOF ? nullptr : m_packet.get()));
 }
 
+Seconds MovieTrack::length() const {
+    return Seconds(static_cast<double>(m_stream->duration) * av_q2d(m_stream->time_base));
+}
+
 Seconds MovieTrack::timeOf(const AVFrame& frame) const {
     return Seconds(static_cast<double>(frame.best_effort_timestamp) * av_q2d(m_stream->time_base));
 }

@@ -20,6 +20,9 @@ public:
     /// The next frame; null after the last.
     [[nodiscard]] AvHandle<AVFrame> decode();
 
+    /// As the file states it.
+    [[nodiscard]] Seconds length() const;
+
     /// When a frame begins, and how long it lasts.
     [[nodiscard]] Seconds timeOf(const AVFrame& frame) const;
     [[nodiscard]] Seconds frameDuration() const;

@@ -29,6 +29,10 @@ Size VideoStream::size() const {
     return m_movie ? m_movie->size() : Size();
 }
 
+Seconds VideoStream::timeLeft() const {
+    return m_movie ? std::max<Seconds>(m_movie->length() - position(), 0s) : 0s;
+}
+
 void VideoStream::paint(Bitmap& target) {
     try {
         if (m_movie)

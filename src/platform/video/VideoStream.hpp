@@ -28,6 +28,9 @@ public:
     /// Empty until the first picture.
     [[nodiscard]] Size size() const;
 
+    /// Nothing until the first picture, and nothing after the last.
+    [[nodiscard]] Seconds timeLeft() const;
+
     /// Stretches the current picture over `target`.
     void paint(Bitmap& target);
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/Callback.hpp"
 #include "platform/core/SingletonFactory.hpp"
+#include "sdk/ads/HouseAd.hpp"
 
-#include <string>
 #include <vector>
 
 namespace ruvid::sdk {
@@ -25,14 +25,10 @@ public:
     void play(Callback<> onPlayEnd = {});
 
 private:
-    [[nodiscard]] bool hasHouseAd() const;
     void playNorwen(Callback<> onPlayEnd);
 
-    std::vector<std::string> m_adVideoes;
-    std::vector<std::string> m_adImages;
-    std::vector<std::string> m_adUrls;
-    std::size_t m_currentIndex = 0;
-    bool m_haveAdVideo = false;
+    std::vector<HouseAd> m_houseAds;
+    std::size_t m_adsPlayed = 0;
     std::shared_ptr<NorwenWindow> m_window;
 };
 

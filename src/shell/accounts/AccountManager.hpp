@@ -24,6 +24,9 @@ public:
     /// platform's own answer rather than a failure to reach it.
     using NameCheck = Callback<void(const std::string& refusal, bool answered)>;
 
+    /// Makes it the account store's current one, without saving.
+    static void useAccount(const Credentials& account);
+
     /// `onComplete` is not called when the answer makes no sense.
     static void checkUserName(const std::string& name, NameCheck onComplete);
 

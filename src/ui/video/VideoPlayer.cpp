@@ -87,6 +87,7 @@ void VideoPlayer::showPicture() {
         hideLoading();
         addPicture();
     }
+    progressed.emit(m_stream->timeLeft());
     engine::TexturePage& page = m_picture->texture()->page();
     m_stream->paint(page.edit(Rect(page.size())));
 }

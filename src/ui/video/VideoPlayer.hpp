@@ -34,6 +34,9 @@ public:
     /// Stops the video and takes it away, without calling back.
     void clear();
 
+    /// With every picture: how much of the video is left.
+    Signal<Seconds> progressed;
+
 private:
     void showLoading();
     void hideLoading();

@@ -1,0 +1,128 @@
+#include "config/tables/RuvidMetadataManager.hpp"
+#include "model/save/ArchiveMapping.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ruvid::model {
+
+using config::RuvidMetadataManager;
+using namespace protocol;
+
+namespace {
+
+void require(bool condition, std::string_view otherwise) {
+    if (!condition)
+        throw std::runtime_error(std::string(otherwise));
+}
+
+template <typename T>
+const T& present(const Slot<T>& field) {
+    require(field.has(), "a mine lacks a station or its managers");
+    return field();
+}
+
+BigDecimal amountOf(const Slot<std::string>& field) {
+    BigDecimal amount = toDecimal(field);
+    require(amount >= 0 && std::isfinite(amount.toNumber()), "an amount is out of range");
+    return amount;
+}
+
+ManagerVO getManagerDataVo(const PsDirectorInfo& director) {
+    require(director.id() > 0 && director.id() < std::numeric_limits<int>::max(),
+            "a manager has no valid id");
+    const auto* name = RuvidMetadataManager::instance().getDirectorName(director.nameId());
+    const auto* row = RuvidMetadataManager::instance().getDirector(director.templateId());
+    return {.managerId = director.id(),
+            .templetId = director.templateId(),
+            .managerType = row ? row->directorType() : WorkerType{},
+            .managerName = name ? name->name() : "",
+            .dueTime = director.invalidTimeSeconds(),
+            .cdTime = director.readyTimeSeconds(),
+            .nameId = director.nameId()};
+}
+
+/// Takes over the managers of one kind of station: those who are not sold, and not `assigned`, wait.
+void readManagers(const PsDirectorSetInfo& set, WorkerType type, const std::vector<int>& assigned,
+                  MineState& mine, std::vector<ManagerVO>& managers) {
+    require(set.hireDirectorTimes() >= 0, "a hire count is negative");
+    mine.hireCount(type) = set.hireDirectorTimes();
+
+    std::vector<int>& waiting = mine.waitingManagers(type);
+    for (const PsDirectorInfo& director : set.allDirectors) {
+        if (director.soldFlag() == 0) {
+            managers.push_back(getManagerDataVo(director));
+            waiting.push_back(director.id());
+        }
+    }
+    for (const int id : assigned)
+        require(id == 0 || std::erase(waiting, id) > 0, "an assigned manager is missing");
+}
+
+template <typename Info>
+void readStation(const Info& info, StationId station, MineState& mine) {
+    mine.setStationLevel(station, info.level());
+    mine.setManagerId(station, info.assignedDirectorId());
+}
+
+void readShafts(const PsShaftSetInfo& set, MineState& mine) {
+    require(!set.shafts.empty(), "a mine has no shaft");
+    mine.ruvidLevels.resize(set.shafts.size());
+    for (int index = 0; index < mine.shaftCount(); ++index) {
+        readStation(set.shafts[index], StationId::shaft(index), mine);
+        mine.setRuvidStorageVaule(index, amountOf(set.shafts[index].boxCashNumber));
+    }
+}
+
+void readProduct(const PsArchivedInfo& archive, MineInfoVO& mine) {
+    const auto* row = RuvidMetadataManager::instance().getMineItem(mine.minefiedId);
+    for (const PsPropInfo& prop : archive.props) {
+        if (row && prop.templateId() == row->prodPropId()) {
+            mine.prodPropId = prop.templateId();
+            mine.storageVaule = amountOf(prop.number);
+        }
+    }
+}
+
+MineInfoVO readMine(const PsMineInfo& info, std::vector<ManagerVO>& managers) {
+    MineInfoVO mine;
+    mine.minefiedId = info.templateId();
+    mine.idleFlag = info.idleFlag();
+    mine.level = info.level.has() ? info.level() : 1;
+
+    const PsElevatorInfo& elevator = present(info.elevator);
+    const PsWarehouseInfo& warehouse = present(info.warehouse);
+    const PsShaftSetInfo& shafts = present(info.shaftSet);
+    readShafts(shafts, mine);
+    readStation(elevator, StationId::elevator(), mine);
+    readStation(warehouse, StationId::warehouse(), mine);
+    mine.elevatorStorageVaule = amountOf(elevator.boxCashNumber);
+    require(mine.minefiedId > 0 && mine.hasValidLevels(), "a mine has no id, or impossible levels");
+
+    readManagers(present(elevator.allDirectorSet), WorkerType::ELEVATORER, {mine.elevatorManagerId}, mine,
+                 managers);
+    readManagers(present(warehouse.allDirectorSet), WorkerType::HAULER, {mine.haulerManagerId}, mine,
+                 managers);
+    readManagers(present(shafts.allDirectorSet), WorkerType::RUVID, mine.ruvidManagerId, mine, managers);
+    return mine;
+}
+
+} // namespace
+
+ArchivedRecords readArchive(const PsArchivedInfo& archive) {
+    ArchivedRecords records;
+    for (const PsContinentInfo& continent : archive.continents) {
+        ContinentVO region{.templateId = continent.templateId()};
+        for (const PsMineInfo& info : continent.mines) {
+            MineInfoVO& mine = records.mines[info.templateId()] = readMine(info, records.managers);
+            readProduct(archive, mine);
+            region.openMineInfos.push_back(mine.minefiedId);
+        }
+        records.regions[region.templateId] = region;
+    }
+    require(!records.mines.empty(), "it holds no mine");
+    return records;
+}
+
+} // namespace ruvid::model

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/world/FieldRow.hpp"
+#include "model/world/FishRow.hpp"
+#include "platform/core/Callback.hpp"
+
+#include <vector>
+
+namespace ruvid::model {
+
+/// Reads the layout of a mine scene. There is no game without one, so a failure ends the start.
+void loadFieldRows(const std::string& sceneNumber, Callback<void(std::vector<FieldRow>)> onLoaded);
+
+/// Reads the decorations. The game can do without, so a failure is logged and gives none.
+void loadFishRows(Callback<void(std::vector<FishRow>)> onLoaded);
+
+} // namespace ruvid::model

@@ -1,0 +1,175 @@
+#include "sdk/billing/AndroidIABManager.hpp"
+
+#include "config/constants/ApplicationCMD.hpp"
+#include "framework/events/NResponder.hpp"
+#include "framework/log/Log.hpp"
+#include "framework/log/Mask.hpp"
+#include "model/account/LoginModelLocator.hpp"
+#include "net/senders/PaymentSender.hpp"
+#include "platform/device/Settings.hpp"
+#include "platform/storage/SaveFile.hpp"
+#include "sdk/SDKManager.hpp"
+#include "sdk/billing/StoreGoods.hpp"
+#include "ui/tips/TipManager.hpp"
+
+namespace ruvid::sdk {
+
+namespace PaymentSender = net::PaymentSender;
+using framework::maskedSecret;
+using platform::Billing;
+using platform::Purchase;
+using platform::SaveFile;
+
+namespace {
+
+constexpr auto provider = protocol::PeSocialProvider::GOOGLE_IAB;
+
+std::string successLine(const std::string& itemId, const Billing::Purchases& purchases) {
+    const std::string line = fmt::format("Successful purchase of '{}'=", itemId);
+    if (purchases.empty())
+        return line + "null";
+    const Purchase& purchase = purchases.front();
+    return line + fmt::format("Purchase(itemId={};orderId={};developerPayload={};json={};signature={};)",
+                              purchase.itemId, purchase.orderId, purchase.developerPayload, maskedSecret,
+                              maskedSecret);
+}
+
+} // namespace
+
+void AndroidIABManager::onCreate() {
+    Billing& store = Billing::instance();
+    if (!store.isSupported())
+        return Log::fatal(this, "Android Billing is not supported on this platform.");
+
+    Log::fatal(this, "initializing Android billing..");
+    m_store = &store;
+    Log::fatal(this, "AndroidIAB Initialized.", Log::Target(m_store).className());
+    store.serviceReady.connect({this, &AndroidIABManager::onServiceReady});
+    store.serviceNotSupported.connect({this, &AndroidIABManager::onServiceNotSupported});
+    store.purchaseSucceeded.connect({this, &AndroidIABManager::onPurchaseSuccess});
+    store.purchaseFailed.connect({this, &AndroidIABManager::onPurchaseFailed});
+    store.inventoryLoaded.connect({this, &AndroidIABManager::onInventoryLoaded});
+    store.inventoryFailed.connect({this, &AndroidIABManager::onInventoryFailed});
+    store.consumeSucceeded.connect({this, &AndroidIABManager::onConsumeSuccess});
+    store.consumeFailed.connect({this, &AndroidIABManager::onConsumeFailed});
+    SaveFile::instance().committed.connect({this, &AndroidIABManager::reportSavedOrders});
+}
+
+void AndroidIABManager::startBillingService() const {
+    if (!m_store)
+        return;
+    const bool running = m_store->isServiceRunning();
+    Log::fatal(this, "Waiting for biling response...isRunning:", running);
+    if (running)
+        loadPlayerInventory();
+    else
+        m_store->startService(platform::Settings::instance().text("billingPublicKey"));
+}
+
+void AndroidIABManager::purchaseItem(const std::string& itemId, const std::string& payload) const {
+    if (!m_serviceReady) {
+        startBillingService();
+        ui::TipManager::bubble("Google Play Service not ready,Please try later", nullptr,
+                               {.size = 25, .bold = true});
+        return;
+    }
+    Log::fatal(nullptr, "Google -> AndroidIABManager -> purchaseItem -> itemId:", itemId, ",payload->",
+               payload);
+    m_store->purchase(itemId, payload);
+    SDKManager::orderCreat(itemId, payload);
+}
+
+void AndroidIABManager::consumeSpell(const std::string& itemId) const {
+    if (!m_store || !StoreGoods::find(itemId))
+        return;
+    Log::fatal(this, "Consuming spell...");
+    m_store->consume(itemId);
+    Log::fatal(this, "Waiting for consume response...");
+}
+
+void AndroidIABManager::loadPlayerInventory() const {
+    if (m_serviceReady)
+        m_store->loadInventory();
+}
+
+void AndroidIABManager::reloadInventory() const {
+    if (!m_store)
+        return;
+    Log::fatal(this, "Loading inventory...");
+    m_store->loadInventory();
+    Log::fatal(this, "Waiting for inventory...");
+}
+
+void AndroidIABManager::updateInventoryMessage() const {
+    for (const Purchase& purchase : m_purchases)
+        PaymentSender::send_CsPaymentVerifyReceipt(provider, purchase.developerPayload,
+                                                   {purchase.json, purchase.signature});
+}
+
+void AndroidIABManager::onServiceReady() {
+    Log::fatal(this, "Service ready. Loading inventory...");
+    m_serviceReady = true;
+    NResponder::dispatch(ApplicationCMD::ON_ANDROID_IAB_READY);
+    loadPlayerInventory();
+}
+
+void AndroidIABManager::onServiceNotSupported() const {
+    Log::fatal(this, "billing service not supported.");
+}
+
+void AndroidIABManager::onPurchaseSuccess(const std::string& itemId, const Purchases& purchases) const {
+    const std::string line = successLine(itemId, purchases);
+    Log::fatal(this, line);
+    Log::fatal(nullptr, line);
+    Log::fatal(nullptr, "Google -> AndroidIABManager -> onPurchaseSuccess -> purchases:", maskedSecret);
+    reloadInventory();
+}
+
+void AndroidIABManager::onPurchaseFailed(const std::string& itemId, const std::string& errorText) const {
+    Log::fatal(this, "Failure purchasing '", itemId, "', reason:", errorText);
+}
+
+void AndroidIABManager::onInventoryLoaded(const Purchases& purchases) {
+    Log::fatal(this, "Inventory updated.");
+    m_purchases = purchases;
+    updateInventoryMessage();
+}
+
+void AndroidIABManager::onInventoryFailed(int errorId, const std::string& errorText) const {
+    Log::fatal(this, "Failed loading inventory: ", errorId, "/", errorText);
+}
+
+void AndroidIABManager::onConsumeSuccess(const std::string& itemId, const Purchases& purchases) {
+    Log::fatal(this, "Did consume item:", itemId);
+    m_store->loadInventory();
+    Log::fatal(nullptr, successLine(itemId, purchases));
+    if (!purchases.empty() && !purchases.front().json.empty())
+        deliver(purchases.front());
+}
+
+void AndroidIABManager::onConsumeFailed(int errorId, const std::string& errorText) const {
+    const std::string text = fmt::format("Consume spell failed:{}/{}", errorId, errorText);
+    Log::fatal(this, text);
+    ui::TipManager::bubble(text);
+}
+
+void AndroidIABManager::deliver(const Purchase& purchase) {
+    SDKManager::orderSucce(purchase.itemId, purchase.orderId);
+    const auto goods = StoreGoods::find(purchase.itemId);
+    if (!goods)
+        return;
+    goods->credit();
+
+    // The store has forgotten the purchase, so from now on only the save remembers it.
+    m_unsavedOrders.push_back(purchase.orderId);
+    SystemManager::saveModel(model::LoginModelLocator::instance());
+    SaveFile::instance().commit();
+    goods->present();
+}
+
+void AndroidIABManager::reportSavedOrders() {
+    for (const std::string& orderId : std::exchange(m_unsavedOrders, {}))
+        PaymentSender::send_CsPaymentOrderSent(provider, orderId);
+}
+
+} // namespace ruvid::sdk

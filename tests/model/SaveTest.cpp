@@ -1,0 +1,223 @@
+#include "framework/fixtures/LogRecorder.hpp"
+#include "model/fixtures/ModelTest.hpp"
+#include "model/save/ProgressSaver.hpp"
+#include "model/save/SQLlite.hpp"
+#include "model/shop/ItemModelLocator.hpp"
+#include "model/shop/ShopModelLocator.hpp"
+#include "platform/core/StartError.hpp"
+#include "platform/storage/KeyValueStores.hpp"
+#include "platform/storage/SaveFile.hpp"
+#include "ui/texts/LocaleManager.hpp"
+#include "ui/tips/GAlert.hpp"
+#include "ui/tips/TipManager.hpp"
+
+namespace ruvid::model {
+namespace {
+
+using namespace testing;
+using platform::Database;
+using platform::Device;
+using platform::SaveFile;
+
+class SaveTest : public test::ModelTest {
+protected:
+    /// An upgrade that is paid for, and saved by nothing of its own.
+    static void upgradeElevator() {
+        ++world().elevatorLevel;
+        ASSERT_TRUE(wallet().charge(Currency::Gold, 100, Saved::Later));
+    }
+
+    void playWithCash(int cash) {
+        play();
+        wallet().setBalance(Currency::Gold, cash);
+        frames();
+    }
+
+    static std::string onDisk(const std::string& expression, const std::string& from) {
+        Database database(SaveFile::path());
+        auto row = database.prepare(fmt::format("SELECT {} AS answer FROM {}", expression, from));
+        return row.step() ? row.text("answer") : "no row";
+    }
+};
+
+TEST_F(SaveTest, EverySaveCarriesTheWalletAndTheLiveMineTogether) {
+    const std::pair<const char*, std::function<void()>> causes[]{
+        {"a reward", [] { wallet().credit(Currency::Money, 1); }},
+        {"a manager", [] { world().updataManagerData({.managerId = 1}); }},
+        {"an item", [] { ShopModelLocator::addItem(test::timedBoost2, 1); }},
+        {"a gift", [] { ShopModelLocator::recordGiftReceived(0); }},
+        {"an ad", [] { world().setAdBoost(101, now(), 60); }},
+        {"another store", [] { platform::KeyValueStores::instance().write("soundconfig", {}); }},
+    };
+    playWithCash(1000);
+    for (int upgrades = 0; const auto& [name, cause] : causes) {
+        // The state is taken when the turn ends, so what follows the cause is in the save too.
+        cause();
+        upgradeElevator();
+        ++upgrades;
+        crashAfterThisTurn();
+        EXPECT_EQ(world().elevatorLevel, 1 + upgrades) << name;
+        EXPECT_EQ(*wallet().goldValue, 1000 - 100 * upgrades) << name;
+    }
+}
+
+TEST_F(SaveTest, DeliveriesAndUpgradesStartNoSaveAndAreLostOnlyTogether) {
+    playWithCash(1000);
+    wallet().credit(Currency::Gold, 5, Saved::Later);
+    upgradeElevator();
+    crashAfterThisTurn();
+    EXPECT_EQ(world().elevatorLevel, 1);
+    EXPECT_EQ(*wallet().goldValue, 1000);
+}
+
+TEST_F(SaveTest, LeavingAndStoreCreditsDoNotWaitForTheTurnToEnd) {
+    const std::function<void()> ways[]{
+        [] { Device::instance().deactivate(); },
+        [] { Device::instance().requestExit(); },
+        SystemManager::exit,
+        [] { EXPECT_TRUE(ProgressSaver::saveNow()); },
+    };
+    playWithCash(1000);
+    for (int upgrades = 0; const auto& leave : ways) {
+        upgradeElevator();
+        leave();
+        restartProcess();
+        play();
+        EXPECT_EQ(world().elevatorLevel, 1 + ++upgrades);
+        EXPECT_EQ(*wallet().goldValue, 1000 - 100 * upgrades);
+    }
+}
+
+TEST_F(SaveTest, IdleEarningsAreNeitherSavedAwayNorPaidTwice) {
+    playWithCash(1000);
+    world().idleCashIps = 2;
+    quitAndReturn(100s);
+    upgradeElevator();
+    quitAndReturn(100s);
+    EXPECT_EQ(world().elevatorLevel, 2);
+    ASSERT_EQ(world().idleCollectValue, 400);
+
+    wallet().credit(Currency::Gold, world().idleCollectValue);
+    world().haveGetIdleValue = true;
+    crashAfterThisTurn();
+    EXPECT_EQ(*wallet().goldValue, 1300);
+    EXPECT_EQ(world().idleCollectValue, 0);
+}
+
+TEST_F(SaveTest, WhatIsCreditedBeforeTheMineLoadsJoinsWhatWasThere) {
+    playWithCash(1000);
+    upgradeElevator();
+    ShopModelLocator::addItem(test::timedBoost2, 2);
+    frames();
+
+    restartProcess();
+    ShopModelLocator::addItem(test::timedBoost2, 3);
+    crashAfterThisTurn();
+    EXPECT_EQ(ItemModelLocator::instance().countOf(test::timedBoost2), 5);
+    EXPECT_EQ(world().elevatorLevel, 2);
+}
+
+TEST_F(SaveTest, AFailedSaveChangesNothingIsToldOnceAndStaysPending) {
+    playWithCash(1000);
+    const test::LogRecorder log;
+    Database(SaveFile::path())
+        .execute("CREATE TRIGGER fault BEFORE INSERT ON item BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+
+    upgradeElevator();
+    world().updataManagerData({.managerId = 1, .managerName = "Ada"});
+    ShopModelLocator::addItem(test::timedBoost2, 1);
+    ShopModelLocator::recordGiftReceived(ShopModelLocator::CHARGE_GIFT_1);
+    settle();
+    EXPECT_EQ(get<ui::GAlert>().vars().message, LocaleManager::getString("system.saveFailed.@text"));
+    TipManager::onStageModalTouch();
+    EXPECT_FALSE(ProgressSaver::saveNow());
+    settle();
+    EXPECT_EQ(find<ui::GAlert>(), nullptr);
+
+    EXPECT_THAT(log.lines(), Contains(AllOf(StartsWith("F>"), HasSubstr("disk full"))).Times(2));
+    EXPECT_EQ(onDisk("elevatorLevel || ' ' || value", "mineInfo, store WHERE key = 'goldValue'"), "1 1000");
+    EXPECT_EQ(onDisk("count(*)", "manager"), "0");
+    EXPECT_EQ(world().nextManagerId(), 2);
+    EXPECT_TRUE(ShopModelLocator::gifts().chargeGift1Received);
+
+    Database(SaveFile::path()).execute("DROP TRIGGER fault");
+    world().synchronizationData();
+    crashAfterThisTurn();
+    EXPECT_EQ(world().elevatorLevel, 2);
+    EXPECT_EQ(world().getManagerData(1).value().managerName, "Ada");
+    EXPECT_EQ(ItemModelLocator::instance().countOf(test::timedBoost2), 1);
+    EXPECT_TRUE(ShopModelLocator::gifts().chargeGift1Received);
+}
+
+class DamagedSaveTest : public SaveTest, public WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(DamagedSaveTest, EndsTheStartAndIsLeftAsItIs) {
+    const auto [damage, reason] = GetParam();
+    playWithCash(1000);
+    world().updataManagerData({.managerId = 1});
+    frames();
+    StageTest::restartProcess();
+    const auto file = storage() / SaveFile::fileName;
+    if (damage)
+        Database(file).execute(damage);
+    else
+        writeScratch(file, std::string(4096, 'x'));
+    const std::string before = contentOf(file);
+
+    EXPECT_THAT([] { wallet(); },
+                ThrowsMessage<platform::StartError>(AllOf(HasSubstr(file.string()), HasSubstr(reason))));
+    EXPECT_FALSE(SaveFile::instance().commit());
+    StageTest::restartProcess();
+    EXPECT_TRUE(contentOf(file) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSaveTest,
+                         Values(std::pair<const char*, const char*>(nullptr, "not a database"),
+                                std::pair("UPDATE mineInfo SET idleCashIps = '1.2.3'", "idleCashIps"),
+                                std::pair("UPDATE mineInfo SET ruvidLevels = '1,x'", "ruvidLevels"),
+                                std::pair("UPDATE mineInfo SET haulerLevel = 99999", "impossible levels"),
+                                std::pair("UPDATE manager SET costValue = 'free'", "costValue"),
+                                std::pair("UPDATE store SET value = 'NaN' WHERE key = 'goldValue'",
+                                          "goldValue")),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(SaveTest, RecordsKeepTheirStoredFormsAndOneRowAKey) {
+    play();
+    world().ruvidLevels = {1, 7, 3};
+    world().setManagerId(StationId::shaft(1), 5);
+    world().setRuvidStorageVaule(2, BigDecimal("1.230E+9"));
+    world().mineUnlockTime = 5'000'000'000;
+    for (const int nameId : {8, 9}) {
+        world().updataManagerData({.managerId = 5,
+                                   .managerType = WorkerType::HAULER,
+                                   .managerName = "O'Hara, Jr.",
+                                   .nameId = nameId,
+                                   .soldFlag = 1});
+        frames();
+    }
+    EXPECT_EQ(
+        onDisk("printf('%s|%s|%s|%s', ruvidLevels, ruvidManagerId, ruvidAwaitManagerIds, ruvidStorageVaules)",
+               "mineInfo"),
+        "1,7,3|0,5||0,0,1.230E+9");
+    EXPECT_EQ(onDisk("count(*)", "mineInfo, manager, continent, gift"), "1");
+    EXPECT_EQ(onDisk("group_concat(name)", "pragma_table_info('item')"),
+              "id,templateID,startUseTime,totalTime,isActive,count,salary");
+
+    Database(SaveFile::path())
+        .execute("UPDATE manager SET costValue = ''; UPDATE mineInfo SET ruvidStorageVaules = '5,,7';"
+                 "UPDATE store SET value = '' WHERE key = 'moneyValue'");
+    restartProcess();
+    play();
+    EXPECT_THAT(world().ruvidStorageVaules, ElementsAre(5, 7));
+    EXPECT_EQ(world().mineUnlockTime, 5'000'000'000);
+    EXPECT_THAT(world().getManagerData(5).value(),
+                FieldsAre(5, 0, WorkerType::HAULER, "O'Hara, Jr.", 0, 0, 9, 0, 0));
+    EXPECT_FALSE(world().getManagerData(0));
+
+    SQLlite::instance().delManagerTable();
+    crashAfterThisTurn();
+    EXPECT_EQ(world().getManagerNum(), 0);
+}
+
+} // namespace
+} // namespace ruvid::model
