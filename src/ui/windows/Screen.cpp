@@ -1,5 +1,6 @@
 #include "ui/windows/Screen.hpp"
 
+#include "ui/chat/ChatModelLocator.hpp"
 #include "ui/controls/GIcon.hpp"
 #include "ui/stage/StageManager.hpp"
 #include "ui/windows/WindowLoader.hpp"
@@ -27,6 +28,7 @@ void Screen::onResize() {
 
 void Screen::onClose() {
     TextureWindow::onClose();
+    ChatModelLocator::instance().closeChatTip();
     setCurrentView(std::nullopt);
 }
 
