@@ -1,0 +1,160 @@
+#include "engine/text/TextField.hpp"
+
+#include "engine/display/Quad.hpp"
+#include "engine/fixtures/StageTest.hpp"
+#include "engine/text/BitmapFonts.hpp"
+#include "engine/text/GlyphCache.hpp"
+#include "engine/text/Utf8.hpp"
+#include "platform/core/Diagnostics.hpp"
+#include "platform/text/FontLibrary.hpp"
+
+#include <pugixml.hpp>
+
+namespace ruvid::test {
+namespace {
+
+using testing::ElementsAre;
+
+class TextFieldTest : public StageTest {
+protected:
+    TextFieldTest() { addBlockFont(10); }
+
+    /// A font of size 10 in which every glyph is a white block of 8 by 10, and "ab" closes up by 2.
+    static void addBlockFont(int advance) {
+        std::string glyphs;
+        for (const char32_t character : std::u32string_view(U"ab- 中文，"))
+            glyphs += fmt::format("<char id='{}' x='0' y='0' width='{}' height='10' xadvance='{}'/>",
+                                  static_cast<int>(character), character == ' ' ? 0 : 8, advance);
+        pugi::xml_document description;
+        description.load_string(
+            fmt::format("<font><info face='block' size='10'/><common lineHeight='10' base='8'/>"
+                        "<chars>{}</chars><kernings><kerning first='97' second='98' amount='-2'/>"
+                        "</kernings></font>",
+                        glyphs)
+                .c_str());
+        const auto page = std::make_shared<Bitmap>(16, 16, Pixel::of(0xFFFFFF));
+        engine::BitmapFonts::instance().add("block",
+                                            engine::BitmapFont::parse(description.first_child(), page));
+    }
+
+    static TextField& addText(std::string text, TextFormat format = {.font = "block", .size = 10}) {
+        return stage().add<TextField>(std::move(text), std::move(format));
+    }
+
+    static std::vector<std::string> linesOf(const TextField& field) {
+        const std::u32string text = engine::decodeUtf8(field.text());
+        std::map<double, std::u32string> lines;
+        for (const engine::PlacedGlyph& glyph : field.textLayout().glyphs())
+            lines[glyph.y] += text[glyph.character];
+        std::vector<std::string> result;
+        for (const auto& [baseline, line] : lines)
+            result.push_back(engine::encodeUtf8(line));
+        return result;
+    }
+
+    static std::ptrdiff_t countPixels(Color color) {
+        return std::ranges::count(capture().pixels(), color, &Pixel::color);
+    }
+};
+
+TEST_F(TextFieldTest, BreaksLinesWhereAReaderWould) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"aa aaa a", {"aa ", "aaa ", "a"}},
+        {"aaaa   a", {"aaaa   ", "a"}},
+        {"aaaaaa", {"aaaa", "aa"}},
+        {"aa-aaa", {"aa-", "aaa"}},
+        {"a\n\na", {"a\n", "\n", "a"}},
+        {"中文中文中", {"中文中文", "中"}},
+        {"中文中文，中", {"中文中", "文，中"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        TextField& field = addText(text);
+        field.setMaxWidth(40);
+        EXPECT_EQ(linesOf(field), lines);
+        EXPECT_LE(field.width(), 40);
+        EXPECT_EQ(field.height(), 10.0 * lines.size());
+    }
+}
+
+TEST_F(TextFieldTest, ABitmapFontIsScaledSpacedAlignedAndTinted) {
+    TextField& field = addText(
+        "aba", {.font = "block", .size = 20, .color = 0xFF0000, .align = HAlign::Right, .letterSpacing = 1});
+    EXPECT_EQ(field.size(), Size(59, 20));
+
+    field.setWidth(100);
+    EXPECT_THAT(colorAt({38, 10}), isColor(0x000000));
+    EXPECT_THAT(colorAt({43, 10}), isColor(0xFF0000));
+    EXPECT_THAT(colorAt({92, 10}), isColor(0xFF0000));
+    EXPECT_THAT(colorAt({92, 23}), isColor(0x000000));
+}
+
+TEST_F(TextFieldTest, TextOnShowFollowsAReplacedFont) {
+    TextField& field = addText("aa", {.font = "block", .size = 10, .color = 0xFFFFFF});
+    EXPECT_THAT(colorAt({24, 5}), isColor(0x000000));
+    addBlockFont(20);
+    EXPECT_EQ(field.width(), 40);
+    EXPECT_THAT(colorAt({24, 5}), isColor(0xFFFFFF));
+}
+
+TEST_F(TextFieldTest, AMissingGlyphComesFromAnOutlineFontInTheSameBatch) {
+    stage().add<Quad>(5, 5);
+    addText("aW", {.font = "block", .size = 50, .color = 0x00FF00}).setPosition(0, 100);
+    EXPECT_GT(countPixels(0x00FF00), 40 * 50 + 50);
+    EXPECT_EQ(display().lastFrame().drawCalls, 1);
+}
+
+TEST_F(TextFieldTest, OutlineTextIsDrawnForItsRealSizeWithWeightAndRim) {
+    TextField& field = addText("H", {.size = 10, .color = 0xFFFFFF});
+    field.setScale(20);
+    const Bitmap frame = capture();
+    const auto soft = std::ranges::count_if(frame.pixels(), [](Pixel pixel) { return pixel.red % 255 != 0; });
+    EXPECT_LT(soft, countPixels(0xFFFFFF) / 3) << "a small glyph was stretched";
+
+    field.setFormat({.size = 10, .color = 0xFFFFFF, .glow = engine::Glow{0xFF0000, 0.5}});
+    EXPECT_GT(countPixels(0xFF0000), 3000);
+}
+
+TEST_F(TextFieldTest, ThaiMarksSitOnTheirLetters) {
+    EXPECT_EQ(addText("กี่", {.size = 30}).width(), addText("ก", {.size = 30}).width());
+    EXPECT_GT(addText("ก", {.size = 30}).width(), 0);
+}
+
+TEST_F(TextFieldTest, ADamagedFontIsReportedOnceAndStoodInFor) {
+    std::vector<std::string> problems;
+    platform::Diagnostics::instance().problemReported.connect(
+        [&](std::string_view text) { problems.emplace_back(text); });
+    platform::FontLibrary::instance().registerFont("Broken", __FILE__);
+    EXPECT_GT(addText("abc", {.font = "Broken"}).width(), 0);
+    EXPECT_THAT(problems, ElementsAre(testing::HasSubstr("Cannot read the font")));
+}
+
+TEST_F(TextFieldTest, AFieldOfAFixedHeightScrollsAndShowsNothingOutsideItself) {
+    TextField& field = addText("");
+    field.setSize(50, 15);
+    field.setPosition(0, 100);
+    for (const Color color : {0xFF0000, 0x00FF00, 0x0000FF})
+        field.appendText("a\n", color);
+    field.scrollToEnd();
+    EXPECT_THAT(colorAt({4, 97}), isColor(0x000000));
+    EXPECT_THAT(colorAt({4, 102}), isColor(0x00FF00));
+    EXPECT_THAT(colorAt({4, 110}), isColor(0x0000FF));
+
+    wheel({4, 105}, 1);
+    EXPECT_THAT(colorAt({4, 102}), isColor(0xFF0000));
+    EXPECT_THAT(colorAt({4, 117}), isColor(0x000000));
+}
+
+TEST_F(TextFieldTest, ZoomingThroughManySizesStartsTheGlyphCacheAfreshWithoutLosingText) {
+    TextField& field = addText("ab中文", {.font = "block", .size = 10, .color = 0xFFFFFF});
+    const int generation = engine::GlyphCache::instance().generation();
+    for (double scale = 25; engine::GlyphCache::instance().generation() == generation; scale -= 0.2) {
+        ASSERT_GT(scale, 15);
+        field.setScale(scale);
+        ASSERT_THAT(colorAt({50, 50}), isColor(0xFFFFFF));
+        frames();
+    }
+    EXPECT_THAT(colorAt({50, 50}), isColor(0xFFFFFF));
+}
+
+} // namespace
+} // namespace ruvid::test
