@@ -13,7 +13,8 @@ namespace ruvid::platform {
 
 namespace {
 
-constexpr std::string_view packagedFonts = "media/fonts/fonts.conf";
+constexpr std::string_view packagedFonts = "media/fonts";
+constexpr std::string_view aliasFile = "fonts.conf";
 
 const FcChar8* toFontconfig(const char* text) {
     return reinterpret_cast<const FcChar8*>(text);
@@ -31,9 +32,10 @@ class FontLibrary::Catalogue {
 public:
     Catalogue() {
         const std::filesystem::path packaged = Directories::instance().application / packagedFonts;
-        FcConfigParseAndLoad(m_config.get(), toFontconfig(packaged.c_str()), FcFalse);
+        FcConfigParseAndLoad(m_config.get(), toFontconfig((packaged / aliasFile).c_str()), FcFalse);
         FcConfigParseAndLoad(m_config.get(), nullptr, FcFalse);
         FcConfigBuildFonts(m_config.get());
+        FcConfigAppFontAddDir(m_config.get(), toFontconfig(packaged.c_str()));
     }
 
     /// The fonts that add characters to those before them, the one most like `family` first.
