@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/display/Sprite.hpp"
+
+namespace ruvid::mine {
+
+/// The well in which the elevator's car travels, with the number of each floor on its wall.
+class ElevatorWell : public Sprite {
+public:
+    ElevatorWell();
+
+    void setFloorCount(int count);
+
+private:
+    Sprite* m_floors;
+    DisplayObject* m_pit;
+};
+
+} // namespace ruvid::mine

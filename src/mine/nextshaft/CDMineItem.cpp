@@ -1,0 +1,101 @@
+#include "mine/nextshaft/CDMineItem.hpp"
+
+#include "framework/events/NResponder.hpp"
+#include "framework/number/BigNumberUtil.hpp"
+#include "mine/scene/SceneArt.hpp"
+#include "model/GameWorldModelLocator.hpp"
+#include "protocol/tables/MineRows.hpp"
+#include "sdk/ads/NorwenModelLocator.hpp"
+#include "sdk/analytics/FirebaseManager.hpp"
+#include "ui/clocks/TimerManager.hpp"
+#include "ui/controls/Builders.hpp"
+#include "ui/controls/GLabel.hpp"
+#include "ui/stage/ScaleManager.hpp"
+#include "ui/texts/LocaleManager.hpp"
+
+namespace ruvid::mine {
+
+namespace {
+
+constexpr std::chrono::seconds videoReward = 30min;
+
+constexpr Rect panel{364, 0, 618, 76};
+constexpr Rect panelGrid{18, 18, 40, 40};
+constexpr double timeLeftInset = 18;
+
+constexpr Point videoButtonPosition{360, 84};
+constexpr Point buyOffButtonPosition{682, 84};
+constexpr Rect buttonIcon{22, 17, 54, 54};
+constexpr double labelShift = 35;
+
+GButton& addIconButton(Sprite& parent, std::string_view style, Point position, std::string_view icon) {
+    GButton& button = addButton(parent, style, {}, position, {});
+    button.setLabelOffset(button.labelOffset() + Point(labelShift, 0));
+    addImage(button, icon, buttonIcon.origin(), buttonIcon.size());
+    return button;
+}
+
+} // namespace
+
+CDMineItem::CDMineItem()
+    : m_videoButton(addIconButton(*this, STYLE_BTN_FLAT_GREEN_LONG, videoButtonPosition, "kcjs_icon_bf")),
+      m_buyOff(addIconButton(*this, STYLE_BTN_FLAT_BLUE_LONG, buyOffButtonPosition, "capital_01"),
+               Currency::Money) {
+    add<SlicedImage>(art::scene("kcjs_djs_bj"), panelGrid, panel.size()).setPosition(panel.origin());
+    m_timeLeft =
+        &addCenteredLabel(*this, STYLE_BLACK_GROW_35, {}, {panel.x, panel.y + timeLeftInset}, panel.width);
+    m_buyOff.accepted.connect({this, &CDMineItem::buyOff});
+    m_videoButton.triggered.connect({this, &CDMineItem::watchVideo});
+}
+
+void CDMineItem::updataUI(const NextShaft& shaft) {
+    m_shaft = shaft;
+    const bool hasVideo = sdk::NorwenModelLocator::instance().isVideoReady();
+    m_videoButton.setEnabled(hasVideo);
+    m_videoButton.setLabel(hasVideo ? "-30M" : LocaleManager::getString("AD.null.@text"));
+
+    const auto left = static_cast<double>(NextShaft::secondsLeft());
+    const double share = left / std::max(shaft.row->unlockTimeSeconds(), 1);
+    m_buyOff.setPrice(toDecimal(shaft.row->unlockInstantlySuperPropNumber) * share);
+    m_buyOff.button().setLabel(BigNumberUtil::print(*m_buyOff.price()));
+
+    m_clock = TimerManager::addClock("CDMineItem", std::max(left, 1.0));
+    m_clock->registCallBack({this, &CDMineItem::announce}, {this, &CDMineItem::showTimeLeft});
+}
+
+void CDMineItem::stop() {
+    if (m_clock)
+        m_clock->stop();
+}
+
+void CDMineItem::showTimeLeft() {
+    m_timeLeft->setText(StringUtils::secondToString(std::llround(m_clock->leftTime() / 1000), false));
+}
+
+void CDMineItem::watchVideo() {
+    if (ScaleManager::canNotClick())
+        return;
+    sdk::NorwenModelLocator::instance().play({this, [this, shaft = m_shaft] { rewardVideo(shaft); }});
+    sdk::FirebaseManager::instance().event("AD_Require", "source", "UnlockMine cd");
+}
+
+void CDMineItem::rewardVideo(const NextShaft& shaft) const {
+    if (!shaft.isStill(NextShaft::State::CountingDown))
+        return;
+    auto& world = GameWorldModelLocator::instance();
+    world.mineUnlockTime -= videoReward.count();
+    world.savePlayerData();
+    announce();
+}
+
+void CDMineItem::buyOff() const {
+    if (m_shaft.isStill(NextShaft::State::CountingDown) && m_buyOff.charge())
+        GameWorldModelLocator::instance().mineUnlockTime = model::MineState::unlockBoughtOff;
+    announce();
+}
+
+void CDMineItem::announce() const {
+    NResponder::dispatch(ApplicationCMD::PLAYER_UPDATE);
+}
+
+} // namespace ruvid::mine

@@ -1,0 +1,32 @@
+#include "mine/scene/OreScatter.hpp"
+
+#include "engine/render/Painter.hpp"
+#include "mine/scene/SceneArt.hpp"
+#include "platform/core/Random.hpp"
+
+#include <numbers>
+
+namespace ruvid::mine {
+
+void OreScatter::scatter(const Rect& area, double scale) {
+    auto& random = platform::Random::instance();
+    const double angle = random.between(0, 2 * std::numbers::pi);
+    const double cosine = scale * std::cos(angle);
+    const double sine = scale * std::sin(angle);
+    m_lumps.push_back({cosine, sine, -sine, cosine, random.between(area.x, area.right()),
+                       random.between(area.y, area.bottom())});
+}
+
+void OreScatter::showOre() {
+    m_picture = art::ore("stone");
+}
+
+void OreScatter::draw(engine::Painter& painter) {
+    if (!m_picture)
+        return;
+    const Rect area = Rect(m_picture->size()).translated(Rect(m_picture->size()).center() * -1);
+    for (const Matrix& lump : m_lumps)
+        painter.transformed(lump).drawTexture(*m_picture, area);
+}
+
+} // namespace ruvid::mine

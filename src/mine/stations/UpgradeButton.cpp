@@ -1,0 +1,54 @@
+#include "mine/stations/UpgradeButton.hpp"
+
+#include "mine/stations/UpItem.hpp"
+#include "model/GameWorldModelLocator.hpp"
+#include "model/account/LoginModelLocator.hpp"
+#include "ui/controls/Builders.hpp"
+#include "ui/controls/GLabel.hpp"
+#include "ui/navigation/WindowManager.hpp"
+#include "ui/texts/LocaleManager.hpp"
+
+namespace ruvid::mine {
+
+namespace {
+
+constexpr double buttonWidth = 130;
+constexpr Point captionPosition{0, 20};
+constexpr Point levelPosition{0, 60};
+constexpr Point arrowPosition{-20, -25};
+
+} // namespace
+
+UpgradeButton::UpgradeButton(StationId station)
+    : m_station(station),
+      m_button(&addSkinButton(*this, "button_bluebig", {}, {this, &UpgradeButton::openWindow})),
+      m_caption(&addCenteredLabel(*this, STYLE_BLACK_GROW_30, {}, captionPosition, buttonWidth)),
+      m_level(&addCenteredLabel(*this, STYLE_BLACK_GROW_35, {}, levelPosition, buttonWidth)),
+      m_arrow(&addAt<UpItem>(arrowPosition)) {
+    m_caption->setTouchable(false);
+    m_level->setTouchable(false);
+}
+
+void UpgradeButton::onCreate() {
+    LoginModelLocator::instance().bind(&LoginModelLocator::goldValue, {this, &UpgradeButton::updateArrow});
+}
+
+void UpgradeButton::updata() {
+    m_caption->setText(LocaleManager::getString("UpgradeWindow.level.@text"));
+    m_level->setText(std::to_string(GameWorldModelLocator::instance().stationLevel(m_station)));
+    updateArrow();
+}
+
+void UpgradeButton::updateArrow() {
+    const auto& world = GameWorldModelLocator::instance();
+    const int level = world.stationLevel(m_station);
+    const bool canRise =
+        level < model::Formulas::levelCap(m_station.type) && world.getMaxLevle(m_station) >= level;
+    m_arrow->setLevel(canRise ? UpItem::arrowCount : 0);
+}
+
+void UpgradeButton::openWindow() const {
+    WindowManager::showWindow(WindowType::WINDOW_UPGRADE, m_station);
+}
+
+} // namespace ruvid::mine
