@@ -5,6 +5,7 @@
 #include "platform/core/EventLoop.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace ruvid::engine {
@@ -20,6 +21,9 @@ constexpr std::size_t pageBudget = 2;
 constexpr int gap = 1;
 constexpr int shelfHeightStep = 4;
 
+/// Colours are not blended in linear light, which would leave thin light strokes on a dark panel too dim.
+constexpr double coverageGamma = 0.75;
+
 GlyphPicture rasterize(const BitmapFont* font, std::uint32_t glyph, const platform::GlyphRaster& raster) {
     return font->rasterize(glyph, raster.size, raster.shift);
 }
@@ -29,7 +33,7 @@ GlyphPicture rasterize(const platform::FontFace* face, std::uint32_t glyph,
     const platform::GlyphMask mask = face->rasterize(glyph, raster);
     GlyphPicture picture{Bitmap(mask.width, mask.height), mask.left, mask.top};
     std::ranges::transform(mask.coverage, picture.bitmap.pixels().begin(), [](std::uint8_t ink) {
-        return Pixel{ink, ink, ink, ink};
+        return Pixel::of(0xFFFFFF, std::pow(ink / 255.0, coverageGamma));
     });
     return picture;
 }

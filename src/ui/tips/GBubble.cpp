@@ -17,6 +17,7 @@ namespace {
 
 constexpr double startShare = 0.3;
 constexpr double iconGap = 10;
+constexpr double sideMargin = 8;
 
 constexpr Seconds swellTime = 0.2s;
 constexpr double swollenScale = 1.3;
@@ -103,9 +104,14 @@ void GBubble::addText(const std::string& text) {
     format.bold = m_options.bold.value_or(format.bold);
     format.align = HAlign::Center;
     StyleWather::styleLabel(*m_label, format);
-    m_label->setWrapWidth(StageManager::stageLayoutWidth() / swollenScale);
+    m_label->setWrapWidth(StageManager::stageLayoutWidth() / settledScale - 2 * sideMargin);
     m_label->setText(text);
     addChild(m_label);
+
+    // Further lines hang below the first, and the next bubble starts below them.
+    const double furtherLines = m_label->height() * (m_label->lineCount() - 1) / m_label->lineCount();
+    setY(y() + furtherLines / 2);
+    Bubbles::instance().gaps[m_gapID].y += furtherLines;
 }
 
 void GBubble::addIcon(const ImageSource& source) {

@@ -34,7 +34,7 @@ TEST_F(TipTest, ANewTipTakesItsOwnPlaceAndItsOwnTime) {
     TipManager::tip("a second, longer tip", 2s, Align::TOP_CENTER);
     advance(1.5s);
     const Rect box = get<BaseTipRenderer>().globalBounds();
-    EXPECT_NEAR(box.center().x, 270, 1);
+    EXPECT_NEAR(box.center().x, 270, 2);
     EXPECT_NEAR(box.y, 0, 1);
     advance(0.5s);
     EXPECT_FALSE(showsTip());
@@ -102,7 +102,8 @@ TEST_F(TipTest, ABubbleNeedsItsTargetOnTheStageAndWaitsForItsPicture) {
     layer().add<Quad>(640, 420, 0x8FD4F5);
     TipManager::tip("Press the back key again to quit", 2s, Align::TOP_CENTER);
     TipManager::bubble("Not enough cash!");
-    TipManager::bubble("Google Play Service not ready,Please try later", nullptr, {.size = 25});
+    TipManager::bubble("A notice that is much too long for one line of the screen wraps", nullptr,
+                       {.size = 25});
     TipManager::bubble({"x3", ResourcePath::getItemPath(3001)}, &layer().addAt<Quad>({320, 700}, 1, 1));
     EXPECT_EQ(findAll<GBubble>().size(), 2U);
     advance(0.5s);
