@@ -3,6 +3,7 @@
 #include "framework/number/NumberText.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "model/save/ProgressSaver.hpp"
+#include "net/servers/ServiceModelLocator.hpp"
 #include "platform/storage/CredentialStore.hpp"
 #include "platform/storage/SaveFile.hpp"
 
@@ -90,6 +91,12 @@ std::string credentialName(std::string_view store, std::string_view key) {
 void LoginModelLocator::onCreate() {
     ModelStoreable::onCreate();
     ProgressSaver::instance();
+
+    const auto rememberServer = [this](const std::string& url, const std::string& id) {
+        userServer = url;
+        userServerId = id;
+    };
+    net::ServiceModelLocator::instance().serverChosen.connect({this, rememberServer});
 }
 
 const BigDecimal& LoginModelLocator::balance(Currency currency) const {
