@@ -1,5 +1,8 @@
 #include "shell/controllers/WindowController.hpp"
 
+#include "shell/accounts/dialogs/CreateAccountDialog.hpp"
+#include "shell/accounts/dialogs/LoginDialog.hpp"
+#include "shell/accounts/dialogs/ServerWindow.hpp"
 #include "ui/dialogs/EmbedWebPage.hpp"
 #include "ui/dialogs/UseOrBuyItemEffect.hpp"
 #include "ui/navigation/WindowManager.hpp"
@@ -21,6 +24,9 @@ void WindowController::initController() {
 
     // The web page and the accounts.
     registWindow<ui::EmbedWebPage>(WINDOW_WEB_PAGE, /*singleShow=*/true);
+    registWindow<LoginDialog>(DIALOG_LOGIN);
+    registWindow<ServerWindow>(WINDOW_SERVERS);
+    registWindow<CreateAccountDialog>(DIALOG_CREATE_ACCOUNT);
 
     // Settings.
 
