@@ -1,0 +1,230 @@
+#include "config/GameConfig.hpp"
+#include "framework/events/NResponder.hpp"
+#include "model/account/LoginModelLocator.hpp"
+#include "model/shop/ItemModelLocator.hpp"
+#include "net/senders/PaymentSender.hpp"
+#include "platform/storage/SaveFile.hpp"
+#include "sdk/SDKManager.hpp"
+#include "sdk/billing/AndroidIABManager.hpp"
+#include "sdk/fixtures/OnlineTest.hpp"
+#include "sdk/fixtures/Phone.hpp"
+#include "shell/accounts/LoginManager.hpp"
+#include "shell/handlers/ReplyHandlers.hpp"
+
+namespace ruvid::test {
+namespace {
+
+using sdk::AndroidIABManager;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr int superCash2500 = 8103;
+constexpr int starterKit = 9201;
+
+/// Real money, from the order to the credit: the game's own handlers, a scripted store and the stand-in
+/// server.
+class PurchaseTest : public OnlineTest {
+protected:
+    ~PurchaseTest() override { EXPECT_THAT(log.text(), Not(HasSubstr(ScriptedStore::secret))); }
+
+    void startOnPhone() {
+        phone.install();
+        start();
+    }
+
+    /// Up to the open store window, whose part is played here.
+    void start() {
+        SystemManager::initialize();
+        openChannel(&shell::registerReplyHandlers);
+        NResponder::add(ApplicationCMD::SC_PAYMENT_CREATE_ORDER,
+                        [](const auto& product, const auto& payload) {
+                            AndroidIABManager::instance().purchaseItem(product, payload);
+                        });
+        note(ApplicationCMD::PAYMENT_MONEY_OK, "money");
+        note(ApplicationCMD::PAYMENT_PACK_OK, "pack");
+        note(ApplicationCMD::GET_MONEY_EFFECT, "effect");
+        NResponder::add(ApplicationCMD::ITEM_USE, [this](config::ItemSource source) {
+            announced.push_back(source == config::ItemSource::PackReceived ? "whole pack" : "item");
+        });
+        sdk::SDKManager::startUp();
+        shell::LoginManager::login();
+        AndroidIABManager::instance().startBillingService();
+        settle();
+    }
+
+    void note(const auto& event, const char* word) {
+        NResponder::add(event, [this, word] { announced.push_back(word); });
+    }
+
+    static void order(int product) {
+        net::PaymentSender::send_CsPaymentCreateOrder(protocol::PeSocialProvider::GOOGLE_IAB, product);
+    }
+
+    static void buy(int product) {
+        order(product);
+        settle();
+    }
+
+    /// How often the game server has been told that the store's order is delivered.
+    [[nodiscard]] auto deliveriesOf(const std::string& storeOrder) const {
+        return std::ranges::count_if(visitsTo(standin::paths::messages),
+                                     [&](const auto& visit) { return visit.body.ends_with(storeOrder); });
+    }
+
+    static double superCash() { return LoginModelLocator::instance().moneyValue->toNumber(); }
+
+    Phone phone;
+    std::vector<std::string> announced;
+};
+
+TEST_F(PurchaseTest, SuperCashIsCreditedReportedAndSaved) {
+    startOnPhone();
+    buy(superCash2500);
+
+    EXPECT_EQ(superCash(), 2500);
+    EXPECT_THAT(announced, ElementsAre("money", "effect"));
+    EXPECT_THAT(phone.account.held, IsEmpty());
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+    EXPECT_THAT(Phone::analytics().events,
+                ElementsAre(HasSubstr("login usid="),
+                            HasSubstr(" orderID=com.plovix.ruvid.2500 token=order-1"),
+                            "paymentSuccess orderID=com.plovix.ruvid.2500"));
+
+    restartProcess();
+    EXPECT_EQ(superCash(), 2500);
+}
+
+TEST_F(PurchaseTest, AGiftPackFillsTheWalletAndTheBag) {
+    startOnPhone();
+    buy(starterKit);
+    EXPECT_THAT(announced, ElementsAre("pack", "effect", "item", "item", "item", "whole pack"));
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+
+    restartProcess();
+    EXPECT_EQ(superCash(), 600);
+    for (const auto& [item, count] : {std::pair{1102, 1}, {1103, 2}, {2102, 2}})
+        EXPECT_EQ(ItemModelLocator::instance().countOf(item), count) << item;
+}
+
+TEST_F(PurchaseTest, ACancelledPurchaseGrantsNothing) {
+    startOnPhone();
+    Phone::store().playerCancels = true;
+    buy(superCash2500);
+
+    EXPECT_EQ(superCash(), 0);
+    EXPECT_THAT(log.text(), HasSubstr("Failure purchasing 'com.plovix.ruvid.2500', reason:User canceled"));
+}
+
+TEST_F(PurchaseTest, ARefusedReceiptStaysHeld) {
+    phone.account.held = {
+        {"com.plovix.ruvid.25500", "GPA.9", "forged", std::string(ScriptedStore::secret), "sig"}};
+    startOnPhone();
+
+    EXPECT_THAT(log.text(), HasSubstr("Verify Receipt Error:1"));
+    EXPECT_EQ(superCash(), 0);
+    EXPECT_THAT(phone.account.held, SizeIs(1));
+}
+
+TEST_F(PurchaseTest, ARestartBetweenPaymentAndConsumptionCreditsExactlyOnce) {
+    startOnPhone();
+    standIn().script(standin::paths::messages, {});
+    standIn().script(standin::paths::messages, {.status = 503, .body = ""});
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, SizeIs(1));
+    EXPECT_EQ(superCash(), 0);
+
+    for (int run = 0; run < 2; ++run) {
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), 2500);
+    }
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+}
+
+TEST_F(PurchaseTest, APurchaseThatIsVerifiedTwiceIsCreditedOnce) {
+    startOnPhone();
+    Phone::store().purchaseSucceeded.connect([] { AndroidIABManager::instance().startBillingService(); });
+    buy(superCash2500);
+
+    EXPECT_EQ(superCash(), 2500);
+    EXPECT_TRUE(shows("Consume spell failed:8/Item not owned"));
+}
+
+TEST_F(PurchaseTest, ACreditInTheBackgroundSurvivesTheReturnAndACrash) {
+    startOnPhone();
+    order(superCash2500);
+    platform::Device::instance().deactivate();
+    waitUntil([&] { return deliveriesOf("GPA.1") == 1; });
+    platform::Device::instance().activate();
+    EXPECT_EQ(superCash(), 2500);
+
+    order(superCash2500);
+    platform::Device::instance().deactivate();
+    waitUntil([&] { return deliveriesOf("GPA.2") == 1; });
+    restartProcess();
+    EXPECT_EQ(superCash(), 5000);
+}
+
+TEST_F(PurchaseTest, TheServerHearsOfTheDeliveryOnlyOnceItIsSaved) {
+    startOnPhone();
+    auto& save = platform::SaveFile::instance();
+    const Callback<void(platform::Database&)> diskFull = [] { throw std::runtime_error("disk full"); };
+    save.writing.connect(diskFull);
+    buy(superCash2500);
+    EXPECT_EQ(superCash(), 2500);
+    EXPECT_EQ(deliveriesOf("GPA.1"), 0);
+
+    save.writing.disconnect(diskFull);
+    save.commit();
+    save.commit();
+    settle();
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+}
+
+TEST_F(PurchaseTest, OnlyAProductWithKnownGoodsIsConsumed) {
+    allowMissing("_packCfg is null");
+    startOnPhone();
+    for (const char* product : {"com.plovix.ruvid.nosuchpack", "com.plovix.ruvid.1e9", "com.plovix.ruvid.-5",
+                                "com.plovix.ruvid.", "com.plovix.ruvid.777"}) {
+        phone.account.held.push_back({product, "GPA.9", "unknown", "{}", "sig"});
+        AndroidIABManager::instance().consumeSpell(product);
+    }
+    settle();
+
+    EXPECT_THAT(phone.account.held, SizeIs(4));
+    EXPECT_EQ(superCash(), 777);
+    EXPECT_THAT(announced, ElementsAre("money", "effect", "effect"));
+}
+
+TEST_F(PurchaseTest, WithoutAStoreBuyingGrantsNothingAndSaysSo) {
+    for (const bool onPhone : {false, true}) {
+        restartProcess();
+        if (onPhone) {
+            phone.install();
+            Phone::store().serviceMissing = true;
+        }
+        start();
+        buy(superCash2500);
+        EXPECT_TRUE(shows("Google Play Service not ready,Please try later"));
+        EXPECT_EQ(superCash(), 0);
+    }
+    EXPECT_THAT(phone.account.held, IsEmpty());
+}
+
+TEST_F(PurchaseTest, APublishersOrderNeedsAProductInItsToken) {
+    config::GameConfig::instance().loginSdk = "googleTw";
+    startOnPhone();
+    EXPECT_TRUE(sdk::SDKManager::initSDK());
+    NResponder::dispatch(ApplicationCMD::GC_ORDER_ID, "short", "a|b");
+    NResponder::dispatch(ApplicationCMD::GC_ORDER_ID, "whole", "a|b|com.plovix.ruvid.260|d");
+
+    ASSERT_THAT(phone.account.held, SizeIs(1));
+    EXPECT_EQ(phone.account.held[0].itemId, "com.plovix.ruvid.260");
+    EXPECT_EQ(phone.account.held[0].developerPayload, "whole");
+}
+
+} // namespace
+} // namespace ruvid::test
