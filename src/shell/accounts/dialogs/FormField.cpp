@@ -10,8 +10,8 @@ namespace ruvid::shell {
 
 namespace {
 
-constexpr double captionWidth = 190;
-constexpr Rect inputArea{208, 0, 410, 72};
+constexpr double captionWidth = 200;
+constexpr Rect inputArea{216, 0, 402, 72};
 constexpr Rect barGrid{20, 20, 320, 12};
 constexpr double barPadding = 20;
 constexpr Point requiredMark{624, 24};

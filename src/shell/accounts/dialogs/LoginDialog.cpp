@@ -17,9 +17,9 @@ namespace ruvid::shell {
 namespace {
 
 constexpr int formHeight = 390;
-constexpr Point devicePosition{36, 22};
+constexpr Point devicePosition{48, 26};
 constexpr double deviceScale = 1.2;
-constexpr double firstFieldY = 72;
+constexpr double firstFieldY = 76;
 constexpr double buttonsY = 268;
 constexpr double buttonGap = 40;
 constexpr Point socialPosition{620, 276};

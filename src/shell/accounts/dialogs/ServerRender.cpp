@@ -42,8 +42,8 @@ ServerRender::ServerRender() {
     applySkins(*this, "server_selector_btn_server", tileSize);
     m_stateIcon = &addAt<Image>(iconPosition);
     addImage(*this, "server_selector_server_dec", decorationPosition);
-    m_nameLabel =
-        &addLabel(*this, STYLE_BLACK_30, {}, {nameArea.x, 0}, {.maxWidth = nameArea.width, .size = nameSize});
+    m_nameLabel = &addLabel(*this, STYLE_BLACK_30, {}, {nameArea.x, 0},
+                            {.maxWidth = nameArea.width, .size = nameSize, .bold = true});
 }
 
 void ServerRender::onData(const Data& server) {

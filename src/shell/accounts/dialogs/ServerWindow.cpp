@@ -25,7 +25,7 @@ constexpr double headerHeight = 194;
 
 constexpr double groupsWidth = ServerGroupRender::rowSize.width;
 constexpr Rect panelGrid{40, 40, 40, 40};
-constexpr double topMargin = 12;
+constexpr double margin = 12;
 
 /// The area is laid out at this width, and scaled to fill what the groups leave.
 constexpr double areaWidth = 1026;
@@ -50,7 +50,9 @@ void fill(ServerList& list, std::vector<const net::ServerVO*> servers) {
 
 } // namespace
 
-ServerWindow::ServerWindow() : TextureWindow(LoginTextures::addresses(), LoginTextures::id, true) {}
+ServerWindow::ServerWindow()
+    : TextureWindow(LoginTextures::addresses(), LoginTextures::id, true),
+      m_account(LoginModelLocator::instance()) {}
 
 void ServerWindow::initialize() {
     TextureWindow::initialize();
@@ -78,15 +80,15 @@ void ServerWindow::addHeader(double width) {
 void ServerWindow::addGroups(double height) {
     addPanel(*this, "server_selector_bg_group", {0, headerHeight, groupsWidth, height}, panelGrid);
     m_groups = &addAt<GList<ServerGroupRender>>(
-        {0, headerHeight + topMargin}, Size(groupsWidth, height - topMargin), ListOptions{.gap = tileGap});
+        {0, headerHeight + margin}, Size(groupsWidth, height - margin), ListOptions{.gap = tileGap});
     m_groups->changed.connect({this, &ServerWindow::showGroup});
 }
 
 void ServerWindow::addServerArea(Size size) {
     addPanel(*this, "server_selector_bg_list", {groupsWidth, headerHeight, size.width, size.height},
              panelGrid);
-    m_serverArea = &addAt<Sprite>({groupsWidth, headerHeight + topMargin});
-    m_serverArea->setScale(size.width / areaWidth);
+    m_serverArea = &addAt<Sprite>({groupsWidth + margin, headerHeight + margin});
+    m_serverArea->setScale((size.width - 2 * margin) / areaWidth);
     addRecentStrip();
     m_servers = &addServerList(*m_serverArea, 0, size.height);
 }
@@ -131,8 +133,7 @@ void ServerWindow::showGroup() {
         return;
     m_recentStrip->setVisible(group->id == ServiceModelLocator::recommendedGroup);
     if (m_recentStrip->isVisible())
-        fill(*m_recentServers,
-             ServiceManager::getHaveLoginedServers(LoginModelLocator::instance().serverArr));
+        fill(*m_recentServers, ServiceManager::getHaveLoginedServers(m_account.serverArr));
     fill(*m_servers, group->servers);
     onResize();
 }

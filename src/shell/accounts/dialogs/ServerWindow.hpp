@@ -4,6 +4,10 @@
 #include "shell/accounts/dialogs/ServerRender.hpp"
 #include "ui/windows/TextureWindow.hpp"
 
+namespace ruvid::model {
+class LoginModelLocator;
+}
+
 namespace ruvid::shell {
 
 /// Lets the player pick a game server: the groups on the left, the chosen group's servers on the right, and
@@ -27,6 +31,8 @@ private:
     void showGroup();
     void choose(const net::ServerVO& server);
 
+    /// It follows the choice of a server by itself.
+    const model::LoginModelLocator& m_account;
     GList<ServerGroupRender>* m_groups = nullptr;
     Sprite* m_serverArea = nullptr;
     Sprite* m_recentStrip = nullptr;
