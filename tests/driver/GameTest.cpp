@@ -1,7 +1,5 @@
 #include "driver/GameTest.hpp"
 
-#include "engine/controls/Button.hpp"
-#include "engine/text/TextField.hpp"
 #include "net/fixtures/StandInTest.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/files/Directories.hpp"
@@ -11,8 +9,6 @@
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
-
-#include <ranges>
 
 namespace ruvid::test {
 
@@ -26,10 +22,6 @@ constexpr Microseconds longestStride = 100ms;
 
 /// Longer than any window's opening or closing effect.
 constexpr Seconds effectTime = 0.4s;
-
-DisplayObject* enclosingButton(DisplayObject* object) {
-    return !object || dynamic_cast<Button*>(object) ? object : enclosingButton(object->parent());
-}
 
 } // namespace
 
@@ -127,33 +119,9 @@ void GameTest::waitForNoWindow() {
     runUntil([] { return !WindowManager::currentWindow(); });
 }
 
-void GameTest::tapText(std::string_view text, DisplayObject* root) {
-    const auto fields = findAll<TextField>(root);
-    for (TextField* field : fields | std::views::reverse) {
-        if (field->plainText() != text)
-            continue;
-        DisplayObject* button = enclosingButton(field);
-        return button ? tap(*button) : tap(centerOf(*field));
-    }
-    throw std::runtime_error(
-        fmt::format("No label reads \"{}\"; shown are: {}", text, fmt::join(labels(root), " | ")));
-}
-
 void GameTest::pressBack() {
     Device::instance().pressKey(platform::DeviceKey::Back);
     frames();
-}
-
-std::vector<std::string> GameTest::labels(DisplayObject* root) {
-    std::vector<std::string> texts;
-    for (const TextField* field : findAll<TextField>(root))
-        if (!field->plainText().empty())
-            texts.push_back(field->plainText());
-    return texts;
-}
-
-bool GameTest::shows(std::string_view text, DisplayObject* root) {
-    return std::ranges::count(labels(root), text) > 0;
 }
 
 std::string GameTest::text(std::string_view key) {

@@ -71,16 +71,9 @@ protected:
     /// Plays until no window is left.
     static void waitForNoWindow();
 
-    /// Taps the topmost button, or else label, that reads `text`.
-    static void tapText(std::string_view text, DisplayObject* root = nullptr);
-
     static void pressBack();
 
     // Looking.
-
-    /// The texts that are shown below `root`, or anywhere, from the bottom up.
-    [[nodiscard]] static std::vector<std::string> labels(DisplayObject* root = nullptr);
-    [[nodiscard]] static bool shows(std::string_view text, DisplayObject* root = nullptr);
 
     /// The language file's text for "group.item".
     [[nodiscard]] static std::string text(std::string_view key);

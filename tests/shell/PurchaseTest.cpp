@@ -150,7 +150,7 @@ TEST_F(PurchaseTest, APurchaseThatIsVerifiedTwiceIsCreditedOnce) {
     buy(superCash2500);
 
     EXPECT_EQ(superCash(), 2500);
-    EXPECT_TRUE(shows("Consume spell failed:8/Item not owned"));
+    EXPECT_TRUE(mentions("Consume spell failed:8/Item not owned"));
 }
 
 TEST_F(PurchaseTest, ACreditInTheBackgroundSurvivesTheReturnAndACrash) {
@@ -208,7 +208,7 @@ TEST_F(PurchaseTest, WithoutAStoreBuyingGrantsNothingAndSaysSo) {
         }
         start();
         buy(superCash2500);
-        EXPECT_TRUE(shows("Google Play Service not ready,Please try later"));
+        EXPECT_TRUE(mentions("Google Play Service not ready,Please try later"));
         EXPECT_EQ(superCash(), 0);
     }
     EXPECT_THAT(phone.account.held, IsEmpty());

@@ -1,4 +1,3 @@
-#include "config/GameConfig.hpp"
 #include "engine/controls/TextInput.hpp"
 #include "engine/display/Image.hpp"
 #include "framework/events/NResponder.hpp"
@@ -30,13 +29,9 @@ protected:
         type(text);
     }
 
-    /// Taps the topmost text that reads so, and waits for what follows.
+    /// Also waits for what follows.
     static void tapText(std::string_view text) {
-        const auto fields = findAll<TextField>();
-        const auto field = std::find_if(fields.rbegin(), fields.rend(),
-                                        [text](const TextField* each) { return each->plainText() == text; });
-        ASSERT_NE(field, fields.rend()) << text;
-        tap(centerOf(**field));
+        AccountTest::tapText(text);
         settle();
     }
 
@@ -70,7 +65,7 @@ TEST_F(AccountDialogsTest, FromANewAccountThroughAServerToTheGatewaysHandshake) 
     enter("account", " miner_7 ");
     enter("password", "pick & axe");
     settle();
-    EXPECT_TRUE(shows("This name is available."));
+    EXPECT_TRUE(mentions("This name is available."));
     enter("confirmation", "pick & ax");
     advance(3s);
     tapText("Create");
@@ -85,7 +80,7 @@ TEST_F(AccountDialogsTest, FromANewAccountThroughAServerToTheGatewaysHandshake) 
     advance(3s);
     open(WindowType::DIALOG_LOGIN);
     screenshot("account-login");
-    EXPECT_FALSE(shows("pick"));
+    EXPECT_FALSE(mentions("pick"));
     tapText("Log in");
     waitForHandshake();
     EXPECT_FALSE(ScreenManager::loadingState());
@@ -103,10 +98,10 @@ TEST_F(AccountDialogsTest, ALoginNeedsBothFieldsAndTrimsThem) {
     open(WindowType::DIALOG_LOGIN);
     enter("account", "   ");
     tapText("Log in");
-    EXPECT_TRUE(shows("Please enter an account name."));
+    EXPECT_TRUE(mentions("Please enter an account name."));
     enter("account", " ann ");
     tapText("Log in");
-    EXPECT_TRUE(shows("Please enter a password."));
+    EXPECT_TRUE(mentions("Please enter a password."));
     enter("password", " secret ");
     tapText("Log in");
 
@@ -120,7 +115,7 @@ TEST_F(AccountDialogsTest, AQuickUserWhoIsConnectedBindsInsteadOfLoggingIn) {
     waitForHandshake();
     open(WindowType::DIALOG_LOGIN);
     screenshot("account-bind");
-    EXPECT_TRUE(shows(shell::LoginManager::identity().deviceUdid));
+    EXPECT_TRUE(mentions(shell::LoginManager::identity().deviceUdid));
     EXPECT_EQ(get<TextInput>("account").text(), "");
 
     enter("account", "ann");
@@ -170,7 +165,7 @@ TEST_F(AccountDialogsTest, ANewAccountsFieldsAreCheckedInOrder) {
         get<TextInput>("password").setText(password);
         get<TextInput>("confirmation").setText(confirmation);
         tapText("Create");
-        EXPECT_TRUE(shows(text)) << text;
+        EXPECT_TRUE(mentions(text)) << text;
         EXPECT_TRUE(get<TextInput>(focus).hasFocus()) << text;
         advance(5s);
     }
@@ -220,7 +215,7 @@ TEST_F(AccountDialogsTest, OnlyATapOnAServerIsAChoice) {
     open(WindowType::WINDOW_SERVERS);
     screenshot("servers-recommended");
     EXPECT_EQ(findAll<shell::ServerRender>().size(), 3 + 2);
-    EXPECT_FALSE(shows("Empty"));
+    EXPECT_FALSE(mentions("Empty"));
     tapText("Ruby Ridge");
     EXPECT_EQ(store().userServerId, "33");
     EXPECT_FALSE(WindowManager::isOpen(WindowType::WINDOW_SERVERS));
@@ -228,7 +223,7 @@ TEST_F(AccountDialogsTest, OnlyATapOnAServerIsAChoice) {
     open(WindowType::WINDOW_SERVERS);
     tapText("Islands");
     screenshot("servers-group");
-    EXPECT_FALSE(shows("Recent servers"));
+    EXPECT_FALSE(mentions("Recent servers"));
     tapText("Coal Hollow");
     EXPECT_THAT(chosen, ElementsAre("33", "31"));
 }
@@ -237,7 +232,7 @@ TEST_F(AccountDialogsTest, AListWithoutGroupsShowsEveryServerAndMaintenanceMarks
     listServers(R"(<global isMaintenance="1"/>)");
     open(WindowType::WINDOW_SERVERS);
 
-    EXPECT_TRUE(shows("Default"));
+    EXPECT_TRUE(mentions("Default"));
     EXPECT_EQ(countPictures("server_selector_icon_maintain"), 5);
 }
 

@@ -30,7 +30,7 @@ protected:
 
     void makeGuest() {
         GuestManager::init([this](const Credentials& account) { guest = account; });
-        runUntil([&] { return guest || shows("!"); });
+        runUntil([&] { return guest || mentions("!"); });
     }
 
     std::optional<Credentials> guest;
@@ -78,7 +78,7 @@ TEST_F(AccountPlatformTest, WithoutAPlatformNothingIsSentButCallersAreAnswered) 
 
     EXPECT_THAT(standIn().visits(),
                 testing::Each(testing::Field(&standin::Visit::path, standin::paths::serverList)));
-    EXPECT_TRUE(shows("IOError when checking the user name!"));
+    EXPECT_TRUE(mentions("IOError when checking the user name!"));
 }
 
 TEST_F(AccountPlatformTest, AnErrorReportHoldsTheLastTwentyLinesAndIsTriedAgain) {
@@ -125,7 +125,7 @@ TEST_F(AccountPlatformTest, AFailureIsExplainedInTheOperationsOwnWords) {
         answer.empty() ? breakNext(operation) : answerNext(operation, answer);
         calls.at(operation)();
         settle();
-        EXPECT_TRUE(shows(text)) << operation << ' ' << answer;
+        EXPECT_TRUE(mentions(text)) << operation << ' ' << answer;
         EXPECT_EQ(WindowManager::currentWindow() == WindowType::DIALOG_CREATE_ACCOUNT, operation == "reg");
         WindowManager::hideAllWindow();
         advance(5s);
@@ -159,7 +159,7 @@ TEST_F(AccountPlatformTest, AQuickAccountLogsInAndIsAskedForItsPasswordNextTime)
     AccountManager::quickUserRegister();
     settle();
     EXPECT_EQ(WindowManager::currentWindow(), WindowType::DIALOG_LOGIN);
-    EXPECT_TRUE(shows("Account already exists"));
+    EXPECT_TRUE(mentions("Account already exists"));
 }
 
 TEST_F(AccountPlatformTest, AGuestTakesTheNextFreeNameAndARandomPassword) {
@@ -177,13 +177,13 @@ TEST_F(AccountPlatformTest, TheSearchForAGuestNameEnds) {
     breakNext("userverify");
     makeGuest();
     EXPECT_THAT(callsOf("userverify"), SizeIs(1));
-    EXPECT_TRUE(shows("IOError when checking the user name!"));
+    EXPECT_TRUE(mentions("IOError when checking the user name!"));
     advance(5s);
 
     standIn().serve(standin::paths::accountCall("userverify"), [](const auto&) { return "fail:2"; });
     makeGuest();
     EXPECT_THAT(callsOf("userverify"), SizeIs(1 + 10));
-    EXPECT_TRUE(shows("The target user name is in use!"));
+    EXPECT_TRUE(mentions("The target user name is in use!"));
     EXPECT_THAT(callsOf("reg"), IsEmpty());
 }
 

@@ -107,7 +107,7 @@ TEST_F(SignInTest, TheUpdatePromptOpensOnlyAWebAddress) {
         tap(get<GButton>());
         if (!isWeb) {
             settle();
-            EXPECT_TRUE(shows("A new version is out"));
+            EXPECT_TRUE(mentions("A new version is out"));
         }
         EXPECT_EQ(loop().exitCode().has_value(), isWeb);
         EXPECT_EQ(browsed().size(), isWeb);
