@@ -3,12 +3,12 @@
 #include "engine/animation/Tween.hpp"
 #include "engine/render/Painter.hpp"
 #include "mine/elevator/Wheel.hpp"
-#include "mine/scene/AmountTag.hpp"
 #include "mine/scene/SceneArt.hpp"
 #include "mine/scene/SceneLayout.hpp"
 #include "mine/scene/WorkerMovieClip.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "ui/style/StyleNames.hpp"
+#include "widgets/AmountTag.hpp"
 
 namespace ruvid::mine {
 
@@ -40,7 +40,7 @@ ElevatorCage::ElevatorCage() : m_cables(art::scene("diantiesheng")) {
     m_risingOre = &add<Image>();
     m_risingOre->setTouchable(false);
     m_smallWheel = &addAt<Wheel>(smallWheelAxle, "diantichilun_l");
-    m_tag = &addAt<AmountTag>(tagPosition, "capital_4001", STYLE_BLACK_GROW_30);
+    m_tag = &addAt<widgets::AmountTag>(tagPosition, "capital_4001", STYLE_BLACK_GROW_30);
     park();
 }
 

@@ -5,9 +5,12 @@
 #include "framework/number/BigDecimal.hpp"
 #include "platform/core/Time.hpp"
 
+namespace ruvid::widgets {
+class AmountTag;
+}
+
 namespace ruvid::mine {
 
-class AmountTag;
 class Wheel;
 class WorkerMovieClip;
 
@@ -49,7 +52,7 @@ private:
     WorkerMovieClip* m_operator;
     Image* m_risingOre;
     Wheel* m_smallWheel;
-    AmountTag* m_tag;
+    widgets::AmountTag* m_tag;
 };
 
 } // namespace ruvid::mine

@@ -5,11 +5,11 @@
 #include "mine/elevator/ElevatorCage.hpp"
 #include "mine/elevator/ElevatorWell.hpp"
 #include "mine/elevator/Wheel.hpp"
-#include "mine/scene/AmountTag.hpp"
 #include "mine/scene/SceneArt.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "ui/controls/UIModelLocator.hpp"
 #include "ui/style/StyleNames.hpp"
+#include "widgets/AmountTag.hpp"
 #include "widgets/tutorial/NewbieGuide.hpp"
 #include "widgets/tutorial/TutorialModal.hpp"
 
@@ -60,9 +60,9 @@ void LeftWorkLayer::addHeadHouse() {
 }
 
 void LeftWorkLayer::addStorageTag() {
-    auto& tag = addAt<AmountTag>(storageTagPosition, "capital_20001", STYLE_BLACK_GROW_35);
+    auto& tag = addAt<widgets::AmountTag>(storageTagPosition, "capital_20001", STYLE_BLACK_GROW_35);
     GameWorldModelLocator::instance().bind(&GameWorldModelLocator::elevatorStorageVaule,
-                                           {&tag, &AmountTag::show});
+                                           {&tag, &widgets::AmountTag::show});
 }
 
 void LeftWorkLayer::applyLevel(const Band& band) {

@@ -2,16 +2,15 @@
 
 #include "framework/events/NResponder.hpp"
 #include "framework/number/BigNumberUtil.hpp"
-#include "mine/scene/SceneArt.hpp"
+#include "mine/nextshaft/LongButton.hpp"
+#include "mine/scene/Plate.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "protocol/tables/MineRows.hpp"
-#include "sdk/ads/NorwenModelLocator.hpp"
-#include "sdk/analytics/FirebaseManager.hpp"
 #include "ui/clocks/TimerManager.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/controls/GLabel.hpp"
 #include "ui/stage/ScaleManager.hpp"
-#include "ui/texts/LocaleManager.hpp"
+#include "widgets/RewardedVideo.hpp"
 
 namespace ruvid::mine {
 
@@ -20,17 +19,15 @@ namespace {
 constexpr std::chrono::seconds videoReward = 30min;
 
 constexpr Rect panel{364, 0, 618, 76};
-constexpr Rect panelGrid{18, 18, 40, 40};
 constexpr double timeLeftInset = 18;
 
-constexpr Point videoButtonPosition{360, 84};
-constexpr Point buyOffButtonPosition{682, 84};
+constexpr Rect videoButtonArea{364, 84, 300, 96};
+constexpr Rect buyOffButtonArea{682, 84, 300, 96};
 constexpr Rect buttonIcon{22, 17, 54, 54};
-constexpr double labelShift = 35;
+constexpr double labelShift = 20;
 
-GButton& addIconButton(Sprite& parent, std::string_view style, Point position, std::string_view icon) {
-    GButton& button = addButton(parent, style, {}, position, {});
-    button.setLabelOffset(button.labelOffset() + Point(labelShift, 0));
+GButton& addIconButton(Sprite& parent, std::string_view style, const Rect& area, std::string_view icon) {
+    GButton& button = addLongButton(parent, style, area, labelShift);
     addImage(button, icon, buttonIcon.origin(), buttonIcon.size());
     return button;
 }
@@ -38,10 +35,10 @@ GButton& addIconButton(Sprite& parent, std::string_view style, Point position, s
 } // namespace
 
 CDMineItem::CDMineItem()
-    : m_videoButton(addIconButton(*this, STYLE_BTN_FLAT_GREEN_LONG, videoButtonPosition, "kcjs_icon_bf")),
-      m_buyOff(addIconButton(*this, STYLE_BTN_FLAT_BLUE_LONG, buyOffButtonPosition, "capital_01"),
+    : m_videoButton(addIconButton(*this, STYLE_BTN_FLAT_GREEN_LONG, videoButtonArea, "kcjs_icon_bf")),
+      m_buyOff(addIconButton(*this, STYLE_BTN_FLAT_BLUE_LONG, buyOffButtonArea, "capital_01"),
                Currency::Money) {
-    add<SlicedImage>(art::scene("kcjs_djs_bj"), panelGrid, panel.size()).setPosition(panel.origin());
+    add<Plate>(panel);
     m_timeLeft =
         &addCenteredLabel(*this, STYLE_BLACK_GROW_35, {}, {panel.x, panel.y + timeLeftInset}, panel.width);
     m_buyOff.accepted.connect({this, &CDMineItem::buyOff});
@@ -50,9 +47,7 @@ CDMineItem::CDMineItem()
 
 void CDMineItem::updataUI(const NextShaft& shaft) {
     m_shaft = shaft;
-    const bool hasVideo = sdk::NorwenModelLocator::instance().isVideoReady();
-    m_videoButton.setEnabled(hasVideo);
-    m_videoButton.setLabel(hasVideo ? "-30M" : LocaleManager::getString("AD.null.@text"));
+    widgets::RewardedVideo::offer(m_videoButton, "-30M");
 
     const auto left = static_cast<double>(NextShaft::secondsLeft());
     const double share = left / std::max(shaft.row->unlockTimeSeconds(), 1);
@@ -73,10 +68,9 @@ void CDMineItem::showTimeLeft() {
 }
 
 void CDMineItem::watchVideo() {
-    if (ScaleManager::canNotClick())
-        return;
-    sdk::NorwenModelLocator::instance().play({this, [this, shaft = m_shaft] { rewardVideo(shaft); }});
-    sdk::FirebaseManager::instance().event("AD_Require", "source", "UnlockMine cd");
+    if (!ScaleManager::canNotClick())
+        widgets::RewardedVideo::play("UnlockMine cd",
+                                     {this, [this, shaft = m_shaft] { rewardVideo(shaft); }});
 }
 
 void CDMineItem::rewardVideo(const NextShaft& shaft) const {

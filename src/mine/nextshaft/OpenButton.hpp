@@ -3,9 +3,11 @@
 #include "engine/display/Sprite.hpp"
 #include "mine/nextshaft/Offer.hpp"
 
-namespace ruvid::mine {
-
+namespace ruvid::widgets {
 class AmountTag;
+}
+
+namespace ruvid::mine {
 
 /// "New shaft", and its price in one of the two currencies.
 class OpenButton : public Sprite {
@@ -19,7 +21,7 @@ public:
 
 private:
     Offer m_offer;
-    AmountTag& m_price;
+    widgets::AmountTag& m_price;
 };
 
 } // namespace ruvid::mine

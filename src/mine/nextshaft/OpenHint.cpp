@@ -14,6 +14,9 @@ namespace {
 
 constexpr double ringFps = 4;
 
+/// Keeps the arrow off the price.
+constexpr Point arrowLift{0, -44};
+
 } // namespace
 
 void OpenHint::updata() {
@@ -30,7 +33,7 @@ void OpenHint::show() {
     auto& ring = addChild(StyleManager::resource().createMovieClip("C", ringFps));
     ring.centerPivot();
     ring.setPosition(m_button.position());
-    add<widgets::TutorialImg>().showTutorial(m_button);
+    add<widgets::TutorialImg>().showTutorial(m_button, arrowLift);
 }
 
 void OpenHint::dismiss() {

@@ -2,7 +2,7 @@
 
 #include "config/ColorUtil.hpp"
 #include "framework/events/NResponder.hpp"
-#include "mine/scene/AmountTag.hpp"
+#include "mine/scene/Plate.hpp"
 #include "mine/scene/SceneArt.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "protocol/tables/MineRows.hpp"
@@ -10,24 +10,27 @@
 #include "ui/controls/Builders.hpp"
 #include "ui/controls/GLabel.hpp"
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/AmountTag.hpp"
 
 namespace ruvid::mine {
 
 namespace {
 
-constexpr Point buttonPosition{530, 10};
+constexpr Rect panel{430, -14, 486, 132};
+constexpr Point buttonPosition{454, 10};
 constexpr Point padlockPosition{22, 10};
-constexpr Point costTitlePosition{636, 8};
-constexpr Point costPosition{720, 25};
-constexpr Point durationPosition{636, 58};
+constexpr Point costTitlePosition{570, 10};
+constexpr Point costPosition{656, 27};
+constexpr Point durationPosition{570, 60};
 
 } // namespace
 
 UnlockMineItem::UnlockMineItem()
     : m_offer(addButton(*this, STYLE_BUTTON_BLUE_SMALL, {}, buttonPosition, {}), Currency::Gold),
       m_costTitle(addLabel(*this, STYLE_BLACK_GROW_30, {}, costTitlePosition)),
-      m_cost(addAt<AmountTag>(costPosition, "capital_03", STYLE_BLACK_GROW_30)),
+      m_cost(addAt<widgets::AmountTag>(costPosition, "capital_03", STYLE_BLACK_GROW_30)),
       m_duration(addLabel(*this, STYLE_BLACK_GROW_30, {}, durationPosition)) {
+    addChildAt(make<Plate>(panel), 0);
     m_offer.button().addAt<Image>(padlockPosition, art::scene("kcjs_icon_suo"));
     m_offer.accepted.connect({this, &UnlockMineItem::unlock});
     m_offer.reviewed.connect({this, &UnlockMineItem::showAffordable});

@@ -8,9 +8,11 @@ namespace ruvid::ui {
 class GLabel;
 }
 
-namespace ruvid::mine {
-
+namespace ruvid::widgets {
 class AmountTag;
+}
+
+namespace ruvid::mine {
 
 /// Offers to unlock the next shaft for cash, which starts its count-down.
 class UnlockMineItem : public Sprite {
@@ -25,7 +27,7 @@ private:
 
     Offer m_offer;
     ui::GLabel& m_costTitle;
-    AmountTag& m_cost;
+    widgets::AmountTag& m_cost;
     ui::GLabel& m_duration;
     int m_lockSeconds = 0;
 };

@@ -7,6 +7,7 @@
 #include "model/GameWorldModelLocator.hpp"
 #include "model/account/LoginModelLocator.hpp"
 #include "model/world/WorldModelLocator.hpp"
+#include "widgets/FishItem.hpp"
 
 namespace ruvid::mine {
 
@@ -84,7 +85,7 @@ void Landscape::addClouds() {
     const std::string scene = "field" + LoginModelLocator::instance().lastFieldID;
     for (const model::FishRow& row : WorldModelLocator::instance().fishList())
         if (row.scene == scene)
-            (void)row; // FISH
+            m_sky->add<widgets::FishItem>(row, *GameWorldModelLocator::instance().resource).play();
 }
 
 } // namespace ruvid::mine

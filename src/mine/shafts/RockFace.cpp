@@ -8,7 +8,7 @@ namespace ruvid::mine {
 namespace {
 
 /// Where the middle of a lump may lie, so that all of it is in the rock.
-constexpr Rect seam{135, 45, 205, 165};
+constexpr Rect seam{155, 50, 185, 155};
 
 constexpr int shaftsPerGrade = 5;
 constexpr int fewestLumps = 9;

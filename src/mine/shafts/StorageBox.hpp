@@ -4,9 +4,11 @@
 #include "engine/display/Sprite.hpp"
 #include "framework/number/BigDecimal.hpp"
 
-namespace ruvid::mine {
-
+namespace ruvid::widgets {
 class AmountTag;
+}
+
+namespace ruvid::mine {
 
 /// The box in which a shaft's ore waits for the elevator. Its content is the game model's, and so is saved.
 class StorageBox : public Sprite {
@@ -30,7 +32,7 @@ private:
 
     int m_shaftIndex;
     Image* m_box;
-    AmountTag* m_tag;
+    widgets::AmountTag* m_tag;
     Image* m_thrownOre;
 };
 

@@ -1,6 +1,7 @@
 #include "mine/stations/ManagerItem.hpp"
 
 #include "config/ColorUtil.hpp"
+#include "mine/scene/Plate.hpp"
 #include "mine/scene/SceneArt.hpp"
 #include "mine/scene/WorkerMovieClip.hpp"
 #include "mine/stations/ManagerSkill.hpp"
@@ -21,7 +22,8 @@ constexpr double silhouetteScale = 0.8;
 constexpr Point figurePosition{0, 18};
 constexpr Point auraPosition{-40, -30};
 constexpr double auraFps = 8;
-constexpr Point timeLeftPosition{-10, -30};
+constexpr Rect clockFace{45, -44, 124, 52};
+constexpr double clockTextInset = 9;
 constexpr Point skillButtonPosition{60, -60};
 constexpr Point skillIconPosition{10, 10};
 
@@ -40,8 +42,7 @@ std::vector<int> randomRoutine() {
 
 ManagerItem::ManagerItem(StationId station, ManagerSkill& skill) : m_station(station), m_skill(skill) {
     addPost();
-    m_timeLeft = &addCenteredLabel(*this, STYLE_BLACK_GROW_30, {}, timeLeftPosition, slotWidth);
-    m_timeLeft->setTouchable(false);
+    addClock();
     addSkillButton();
 
     m_skill.updated.connect({this, &ManagerItem::showSkill});
@@ -61,6 +62,14 @@ void ManagerItem::addPost() {
     m_aura->setTouchable(false);
     m_silhouette = &m_post->addAt<Image>(silhouettePosition, art::scene("ManagerSilhouette"));
     m_silhouette->setScale(silhouetteScale);
+}
+
+void ManagerItem::addClock() {
+    m_clock = &add<Sprite>();
+    m_clock->setTouchable(false);
+    m_clock->add<Plate>(clockFace);
+    m_timeLeft = &addCenteredLabel(*m_clock, STYLE_BLACK_GROW_30, {},
+                                   {clockFace.x, clockFace.y + clockTextInset}, clockFace.width);
 }
 
 void ManagerItem::addSkillButton() {
@@ -86,6 +95,7 @@ void ManagerItem::showSkill() {
     }
     m_silhouette->setVisible(phase == Vacant);
     m_skillButton->setVisible(phase == Ready);
+    m_clock->setVisible(phase == Running || phase == Cooling);
     m_aura->setVisible(phase == Running);
     if (phase == Running)
         m_aura->play();

@@ -23,6 +23,7 @@ public:
 
 private:
     void addPost();
+    void addClock();
     void addSkillButton();
     void showSkill();
     void showTimeLeft();
@@ -37,6 +38,7 @@ private:
     Image* m_silhouette = nullptr;
     WorkerMovieClip* m_figure = nullptr;
     int m_avatar = 0;
+    Sprite* m_clock = nullptr;
     ui::GLabel* m_timeLeft = nullptr;
     ui::GButton* m_skillButton = nullptr;
     Image* m_skillIcon = nullptr;

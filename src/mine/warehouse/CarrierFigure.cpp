@@ -1,10 +1,10 @@
 #include "mine/warehouse/CarrierFigure.hpp"
 
 #include "engine/animation/Tween.hpp"
-#include "mine/scene/AmountTag.hpp"
 #include "mine/scene/SceneArt.hpp"
 #include "mine/scene/WorkerMovieClip.hpp"
 #include "ui/style/StyleNames.hpp"
+#include "widgets/AmountTag.hpp"
 
 namespace ruvid::mine {
 
@@ -16,8 +16,8 @@ constexpr double turningWidth = 220;
 constexpr Point goodsPosition{10, 60};
 constexpr double goodsScale = 1.5;
 
-/// The tag rides above the cart, on its way to the warehouse.
-constexpr Point tagPosition{100, 8};
+/// The tag rides above him on the way to the warehouse.
+constexpr Point tagPosition{56, -8};
 constexpr double tagIconSize = 40;
 
 } // namespace
@@ -26,7 +26,7 @@ CarrierFigure::CarrierFigure()
     : m_body(&add<Sprite>()),
       m_goods(&m_body->addAt<Image>(goodsPosition)),
       m_clip(&m_body->add<WorkerMovieClip>(std::vector<std::string>{"idle", "carry"})),
-      m_tag(&addAt<AmountTag>(tagPosition, "capital_20001", STYLE_BLACK_GROW_30, tagIconSize)) {
+      m_tag(&addAt<widgets::AmountTag>(tagPosition, "capital_20001", STYLE_BLACK_GROW_30, tagIconSize)) {
     m_goods->setScale(goodsScale);
 }
 

@@ -5,9 +5,12 @@
 #include "framework/number/BigDecimal.hpp"
 #include "platform/core/Time.hpp"
 
+namespace ruvid::widgets {
+class AmountTag;
+}
+
 namespace ruvid::mine {
 
-class AmountTag;
 class WorkerMovieClip;
 
 /// What can be seen of a carrier: the figure with its cart, and the load in it.
@@ -30,11 +33,13 @@ public:
     /// Nothing is shown for 0.
     void showAmount(const BigDecimal& ore);
 
+    [[nodiscard]] widgets::AmountTag& tag() const { return *m_tag; }
+
 private:
     Sprite* m_body;
     Image* m_goods;
     WorkerMovieClip* m_clip;
-    AmountTag* m_tag;
+    widgets::AmountTag* m_tag;
 };
 
 } // namespace ruvid::mine

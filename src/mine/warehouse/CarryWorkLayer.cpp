@@ -1,5 +1,6 @@
 #include "mine/warehouse/CarryWorkLayer.hpp"
 
+#include "mine/warehouse/CarrierYard.hpp"
 #include "mine/warehouse/CarryWorker.hpp"
 #include "mine/warehouse/IncomeFloat.hpp"
 #include "mine/warehouse/OreChute.hpp"
@@ -25,7 +26,7 @@ CarryWorkLayer::CarryWorkLayer() : StationView(StationId::warehouse()) {
     m_chute = &add<OreChute>();
     addManagerSlot(managerPosition);
     addUpgradeButton(upgradeButtonPosition);
-    m_yard = &addAt<Sprite>(yardPosition);
+    m_yard = &addAt<CarrierYard>(yardPosition);
     m_income = &add<IncomeFloat>();
 
     startByTapOn(*m_yard, TutorialModal::CARRYWORKERITEM);

@@ -30,6 +30,8 @@ public:
 
     [[nodiscard]] State state() const { return m_state; }
 
+    [[nodiscard]] CarrierFigure& figure() const { return m_figure; }
+
     /// Holds from the next trip on.
     void setRoute(Route route) { m_nextRoute = std::move(route); }
 

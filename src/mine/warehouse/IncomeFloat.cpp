@@ -2,9 +2,9 @@
 
 #include "engine/animation/Tween.hpp"
 #include "framework/number/NumberText.hpp"
-#include "mine/scene/AmountTag.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/controls/GLabel.hpp"
+#include "widgets/AmountTag.hpp"
 
 namespace ruvid::mine {
 
@@ -20,7 +20,7 @@ constexpr Seconds riseTime = 0.5s;
 } // namespace
 
 IncomeFloat::IncomeFloat()
-    : m_amount(&addAt<AmountTag>(amountPosition, "capital_03", STYLE_BLACK_GROW_35, iconSize)),
+    : m_amount(&addAt<widgets::AmountTag>(amountPosition, "capital_03", STYLE_BLACK_GROW_35, iconSize)),
       m_multiplier(&addLabel(*this, STYLE_BLACK_GROW_35, {}, multiplierPosition)) {
     setTouchable(false);
     hide();

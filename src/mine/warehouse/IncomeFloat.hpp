@@ -7,9 +7,11 @@ namespace ruvid::ui {
 class GLabel;
 }
 
-namespace ruvid::mine {
-
+namespace ruvid::widgets {
 class AmountTag;
+}
+
+namespace ruvid::mine {
 
 /// The amount that rises over the warehouse after a delivery, with the multiplier that it was paid at.
 class IncomeFloat : public Sprite {
@@ -20,7 +22,7 @@ public:
     void hide();
 
 private:
-    AmountTag* m_amount;
+    widgets::AmountTag* m_amount;
     ui::GLabel* m_multiplier;
 };
 
