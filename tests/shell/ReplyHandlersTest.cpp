@@ -1,0 +1,128 @@
+#include "shell/handlers/ReplyHandlers.hpp"
+
+#include "config/constants/ApplicationCMD.hpp"
+#include "framework/events/NResponder.hpp"
+#include "model/GameWorldModelLocator.hpp"
+#include "model/account/LoginModelLocator.hpp"
+#include "model/account/PlayerModelLocator.hpp"
+#include "model/account/UserModelLocator.hpp"
+#include "model/save/BizSaveArchivedManager.hpp"
+#include "net/senders/BizSender.hpp"
+#include "net/senders/DailyBonusSender.hpp"
+#include "net/senders/PaymentSender.hpp"
+#include "net/senders/UserSender.hpp"
+#include "net/servers/ServiceManager.hpp"
+#include "platform/storage/SaveFile.hpp"
+#include "protocol/fixtures/Hex.hpp"
+#include "protocol/messages/DailyBonus.hpp"
+#include "sdk/fixtures/OnlineTest.hpp"
+#include "ui/navigation/ScreenManager.hpp"
+#include "ui/navigation/WindowManager.hpp"
+#include "ui/windows/Window.hpp"
+
+namespace ruvid::test {
+namespace {
+
+using testing::ElementsAre;
+
+class ReplyHandlersTest : public OnlineTest {
+protected:
+    ReplyHandlersTest() { openChannel(&shell::registerReplyHandlers); }
+
+    static GameWorldModelLocator& world() { return GameWorldModelLocator::instance(); }
+
+    static void enterMine() {
+        ScreenManager::registScreen<Window>(ScreenType::GAMEWORLD_SCREEN);
+        WindowManager::registWindow<Window>(WindowType::DIALOG_AD_COLLECT);
+        world().loadPlayerData();
+        world().initData();
+        world().haveGetIdleValue = true;
+    }
+
+    /// Has the server answer some request like this.
+    void receive(standin::Mishap answer) {
+        standIn().script(standin::paths::messages, std::move(answer));
+        net::DailyBonusSender::send_CsDailyBonusCollect(0);
+        waitForTransfers();
+        frames();
+    }
+};
+
+TEST_F(ReplyHandlersTest, TheSignInAndTheCharacterAreStoredAndShown) {
+    net::UserSender::send_CsUserSignIn("device", "credential", {});
+    waitForTransfers();
+    frames();
+    EXPECT_EQ(UserModelLocator::instance().uId, 10001);
+    EXPECT_TRUE(shows("userInfo:10001"));
+
+    receive({.body = hexText("00 00 00 0C 28 3D 0A 08 08 07 12 04") + "<b>x"});
+    EXPECT_EQ(PlayerModelLocator::instance().uid, 7);
+    EXPECT_TRUE(shows("userInfo:<b>x"));
+}
+
+TEST_F(ReplyHandlersTest, OrdersAndDailyBonusesAreAnnounced) {
+    std::vector<std::string> heard;
+    NResponder::add(ApplicationCMD::SC_PAYMENT_CREATE_ORDER, [&](const auto& product, const auto& payload) {
+        heard.push_back(product + " " + payload);
+    });
+    NResponder::add(ApplicationCMD::DAILY_SIGN,
+                    [&](const auto& bonus) { heard.push_back(fmt::format("day {}", bonus.dayNumber())); });
+
+    for (const int product : {1, 8101}) {
+        net::PaymentSender::send_CsPaymentCreateOrder(protocol::PeSocialProvider::GOOGLE_IAB, product);
+        waitForTransfers();
+    }
+    net::DailyBonusSender::send_CsDailyBonusInfo();
+    waitForTransfers();
+
+    EXPECT_THAT(heard, ElementsAre("com.plovix.ruvid.260 order-1", "day 1"));
+    EXPECT_TRUE(hasLogged("Create Order Error:1"));
+}
+
+TEST_F(ReplyHandlersTest, ADownloadBringsBackTheMineAsItWasUploaded) {
+    enterMine();
+    world().elevatorLevel = 40;
+    model::BizSaveArchivedManager::instance().bizSaveArchived();
+    waitForTransfers();
+    EXPECT_TRUE(hasLogged("同步完成"));
+
+    world().elevatorLevel = 41;
+    net::BizSender::send_CsBizLoadArchived();
+    waitForTransfers();
+    EXPECT_EQ(world().elevatorLevel, 40);
+}
+
+TEST_F(ReplyHandlersTest, AFaultyReplyLeavesTheGameAndItsSaveAlone) {
+    enterMine();
+    world().elevatorLevel = 40;
+    advance(1s);
+    int changes = 0;
+    platform::SaveFile::instance().committed.connect([&] { ++changes; });
+    NResponder::add(ApplicationCMD::SC_PAYMENT_CREATE_ORDER, [&] { ++changes; });
+
+    // Sign-in, order, receipt, character and archive, each without its record.
+    for (const std::string id : {"27 77", "27 D9", "27 DB", "28 3D", "28 49"})
+        receive({.body = hexText("00 00 00 02 " + id)});
+    EXPECT_TRUE(hasLogged("ScPaymentVerifyReceipt has no orderInfo"));
+
+    // An archive that is empty, one that is cut short, and no frames at all.
+    receive({.body = hexText("00 00 00 04 28 49 0A 00")});
+    receive({.body = hexText("00 00 00 06 28 49 0A 09 5A 07")});
+    receive({.body = hexText("FF D8 FF E0 00 10")});
+
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(world().elevatorLevel, 40);
+    EXPECT_EQ(UserModelLocator::instance().uId, std::nullopt);
+    EXPECT_EQ(PlayerModelLocator::instance().uid, std::nullopt);
+}
+
+TEST_F(ReplyHandlersTest, TheChosenServerBecomesTheAccounts) {
+    const auto& account = LoginModelLocator::instance();
+    loadServerList();
+    net::ServiceManager::getServerDataByUrl("");
+    EXPECT_EQ(account.userServer, standIn().url(standin::paths::server));
+    EXPECT_EQ(account.userServerId, "31");
+}
+
+} // namespace
+} // namespace ruvid::test
