@@ -30,6 +30,7 @@ public:
 
     void setIcon(std::string_view icon);
 
+    [[nodiscard]] Image& icon() const { return m_icon; }
     [[nodiscard]] ui::GLabel& label() const { return m_label; }
 
 private:

@@ -59,9 +59,10 @@ BigDecimal MineEconomy::throughput(StationId station, int level, const SkillFact
     const double speed = crew->walkingSpeed() * skill.moveSpeed;
 
     if (station.type == WorkerType::ELEVATORER)
-        return Formulas::getElevatorTotalValue(value, totalDistance(), speed, loading);
+        return Formulas::getElevatorTotalValue(value * skill.capacity, totalDistance(), speed, loading);
     if (station.type == WorkerType::HAULER)
-        return Formulas::getHaulerTotalValue(value, crew->walkingDistance(), speed, crew->workers(), loading);
+        return Formulas::getHaulerTotalValue(value * skill.capacity, crew->walkingDistance(), speed,
+                                             crew->workers(), loading);
     return Formulas::getMiningquantity(value, toInt32(crew->walkingDistance()), toInt32(speed),
                                        crew->workers(), loading);
 }

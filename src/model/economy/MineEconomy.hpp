@@ -37,8 +37,7 @@ public:
         return tripValue(station, m_mine.stationLevel(station));
     }
 
-    /// The ore a second that a station would put through at `level`, managed or not. Of a skill, the two
-    /// speeds count.
+    /// The ore a second that a station would put through at `level`, managed or not.
     [[nodiscard]] BigDecimal throughput(StationId station, int level, const SkillFactors& skill = {}) const;
     [[nodiscard]] BigDecimal throughput(StationId station) const {
         return throughput(station, m_mine.stationLevel(station));

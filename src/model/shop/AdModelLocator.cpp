@@ -1,6 +1,7 @@
 #include "model/shop/AdModelLocator.hpp"
 
 #include "config/constants/ClockType.hpp"
+#include "model/GameWorldModelLocator.hpp"
 #include "ui/clocks/TimerManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
 
@@ -15,6 +16,22 @@ double AdModelLocator::getValue() const {
 std::int64_t AdModelLocator::getSpeedupLeftTime(const MineState& mine) {
     return std::max<std::int64_t>(
         mine.adStartTimeSecond + mine.adLeftTimeSeconds - StringUtils::getUtcTimes(), 0);
+}
+
+void AdModelLocator::extendBoost(int minefieldId) {
+    auto& world = GameWorldModelLocator::instance();
+    const auto record = world.minefieldData.find(minefieldId);
+    if (record == world.minefieldData.end())
+        return;
+
+    const MineState& mine = record->second;
+    const PersistentTime now = StringUtils::getUtcTimes();
+    if (getSpeedupLeftTime(mine) == 0)
+        world.setAdBoost(minefieldId, now, boostPerVideo);
+    else if (const int length = mine.adLeftTimeSeconds + boostPerVideo; length < longestBoost)
+        world.setAdBoost(minefieldId, mine.adStartTimeSecond, length);
+    else
+        world.setAdBoost(minefieldId, now, longestBoost);
 }
 
 void AdModelLocator::setTimes(PersistentTime start, int seconds) {

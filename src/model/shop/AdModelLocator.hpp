@@ -10,6 +10,10 @@ class AdModelLocator : public ModelStoreable<AdModelLocator> {
 public:
     static constexpr double boostFactor = 2;
 
+    /// In seconds.
+    static constexpr int boostPerVideo = 4 * 60 * 60;
+    static constexpr int longestBoost = 24 * 60 * 60;
+
     using TextCallback = Callback<void(const std::string&)>;
 
     AdModelLocator() : ModelStoreable("advertisement") {}
@@ -19,6 +23,9 @@ public:
 
     /// The seconds left of any mine's boost; 0 when none runs.
     [[nodiscard]] static std::int64_t getSpeedupLeftTime(const MineState& mine);
+
+    /// Adds one video's time to the boost of an owned mine, or starts one.
+    static void extendBoost(int minefieldId);
 
     /// Takes the shown mine's boost, and starts or stops the count-down.
     void setTimes(PersistentTime start, int seconds);

@@ -6,6 +6,13 @@
 #include "ui/dialogs/EmbedWebPage.hpp"
 #include "ui/dialogs/UseOrBuyItemEffect.hpp"
 #include "ui/navigation/WindowManager.hpp"
+#include "windows/income/ADSpeedUpWindow.hpp"
+#include "windows/income/IdleCollectWindow.hpp"
+#include "windows/income/IncomeIncreaseWindow.hpp"
+#include "windows/managers/ManagerSellWindow.hpp"
+#include "windows/managers/ManagerWindow.hpp"
+#include "windows/overview/OverviewWindow.hpp"
+#include "windows/upgrade/UpgradeWindow.hpp"
 
 namespace ruvid::shell {
 
@@ -31,11 +38,18 @@ void WindowController::initController() {
     // Settings.
 
     // The stations and their managers.
+    registWindow<windows::UpgradeWindow>(WINDOW_UPGRADE);
+    registWindow<windows::OverviewWindow>(WINDOW_OVERVIEW);
+    registWindow<windows::ManagerWindow>(WINDOW_MANAGER);
+    registWindow<windows::ManagerSellWindow>(WINDOW_MANAGER_SELL);
 
     // Store, shop and items.
     registWindow<ui::UseOrBuyItemEffect>(WINDOW_SELLORBUY_ITEM);
 
     // Rewards.
+    registWindow<windows::ADSpeedUpWindow>(DIALOG_AD_SPEEDUP);
+    registWindow<windows::IdleCollectWindow>(DIALOG_AD_COLLECT);
+    registWindow<windows::IncomeIncreaseWindow>(WINDOW_INCOME_INCREASE);
 
     // Prestige.
 }

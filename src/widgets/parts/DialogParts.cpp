@@ -1,0 +1,82 @@
+#include "widgets/parts/DialogParts.hpp"
+
+#include "framework/number/BigNumberUtil.hpp"
+#include "platform/core/Numbers.hpp"
+#include "ui/texts/LocaleManager.hpp"
+
+namespace ruvid::widgets {
+
+namespace {
+
+constexpr double actionScale = 1.1;
+constexpr double actionCaptionSize = 37;
+
+/// The skins have a lip at the bottom, so their face lies above the middle.
+constexpr double faceOffset = -4;
+
+/// The video button's skin has a television at its left end.
+constexpr double videoCaptionShift = 36;
+
+constexpr Rect plateGrid{48, 40, 384, 16};
+constexpr double plateTextShare = 0.48;
+constexpr double plateIconShare = 0.68;
+
+GButton& presentAsAction(GButton& button, Point center) {
+    button.setPosition(center - button.pivot());
+    button.setScale(actionScale);
+    button.setInitScale(actionScale);
+    setCaptionSize(button, actionCaptionSize);
+    return button;
+}
+
+} // namespace
+
+GLabel& addText(Sprite& parent, std::string_view text, const Rect& area, const TextLook& look) {
+    GLabel& label = addLabel(parent, STYLE_BLACK_GROW_35, text, area.origin(),
+                             {.maxWidth = area.width,
+                              .align = look.align,
+                              .color = look.color,
+                              .size = look.size,
+                              .touchable = false});
+    label.setMaxHeight(area.height);
+    return label;
+}
+
+AmountTag& addAmount(Sprite& parent, std::string_view icon, double iconSize, Point position,
+                     const TextLook& look) {
+    auto& tag = parent.addAt<AmountTag>(position, icon, STYLE_BLACK_GROW_35, iconSize, look.align);
+    tag.label().setFontSize(look.size);
+    tag.label().setColor(look.color);
+    return tag;
+}
+
+AmountTag& addAmountPlate(Sprite& parent, std::string_view icon, const Rect& area) {
+    addPanel(parent, "cs_tc_xx_bj", area, plateGrid);
+    return addAmount(parent, icon, area.height * plateIconShare, area.center(),
+                     {.size = toInt32(area.height * plateTextShare), .align = HAlign::Center});
+}
+
+std::string perSecond(const BigDecimal& amount) {
+    return BigNumberUtil::print(amount) + "/" + LocaleManager::getString("system.second.@text");
+}
+
+GButton& addActionButton(Sprite& parent, std::string_view style, std::string_view caption, Point center,
+                         Callback<> onClick) {
+    return presentAsAction(addButton(parent, style, caption, {}, std::move(onClick)), center);
+}
+
+GButton& addVideoButton(Sprite& parent, std::string_view caption, Point center, Callback<> onClick) {
+    GButton& button = addSkinButton(parent, "jg_ts_an2", {}, std::move(onClick));
+    button.setLabel(caption);
+    button.setLabelOffset({videoCaptionShift, 0});
+    return presentAsAction(button, center);
+}
+
+void setCaptionSize(Button& button, double size) {
+    TextFormat format = button.labelFormat();
+    format.size = size;
+    button.setLabelFormat(format);
+    button.setLabelOffset({button.labelOffset().x, faceOffset});
+}
+
+} // namespace ruvid::widgets
