@@ -42,7 +42,7 @@ StorageBox::StorageBox(int shaftIndex)
 void StorageBox::updata(int boxPicture) {
     m_box->setTexture(art::scene("box", boxPicture));
     m_thrownOre->setTexture(art::ore("CoalElevator"));
-    m_tag->show(content());
+    m_tagIsStale = true;
 }
 
 BigDecimal StorageBox::content() const {
@@ -51,7 +51,7 @@ BigDecimal StorageBox::content() const {
 
 void StorageBox::setContent(const BigDecimal& ore) {
     GameWorldModelLocator::instance().setRuvidStorageVaule(m_shaftIndex, ore);
-    m_tag->show(ore);
+    m_tagIsStale = true;
 }
 
 void StorageBox::startPouring() {
@@ -66,6 +66,12 @@ void StorageBox::stopPouring() {
     Tween::to(*m_box, tipTime, {.rotation = 0});
     Tween::cancelAll(*m_thrownOre);
     resetThrow();
+}
+
+void StorageBox::draw(engine::Painter& painter) {
+    if (std::exchange(m_tagIsStale, false))
+        m_tag->show(content());
+    Sprite::draw(painter);
 }
 
 void StorageBox::resetThrow() {

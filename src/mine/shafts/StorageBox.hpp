@@ -26,6 +26,9 @@ public:
     void startPouring();
     void stopPouring();
 
+protected:
+    void draw(engine::Painter& painter) override;
+
 private:
     void setContent(const BigDecimal& ore);
     void resetThrow();
@@ -34,6 +37,8 @@ private:
     Image* m_box;
     widgets::AmountTag* m_tag;
     Image* m_thrownOre;
+    /// Most boxes fill out of view, so the amount is put into words only when it is drawn.
+    bool m_tagIsStale = true;
 };
 
 } // namespace ruvid::mine

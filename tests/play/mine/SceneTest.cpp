@@ -1,0 +1,93 @@
+#include "framework/events/NResponder.hpp"
+#include "mine/WorkView.hpp"
+#include "mine/nextshaft/UnLockMineGround.hpp"
+#include "mine/scene/WorkerMovieClip.hpp"
+#include "mine/shafts/MinerCrew.hpp"
+#include "mine/stations/ManagerItem.hpp"
+#include "platform/core/StartError.hpp"
+#include "play/mine/MineTest.hpp"
+#include "ui/controls/GButton.hpp"
+#include "ui/navigation/ScreenManager.hpp"
+
+namespace ruvid::test {
+namespace {
+
+using Scene = MineTest;
+
+TEST_F(Scene, AFullMineIsDrawnInFewCallsAtEveryDepth) {
+    start({.cash = 1e40, .mines = 5, .shafts = 30, .level = 300, .managed = true});
+    EXPECT_EQ(get<mine::WorkView>().bgHeight(), 13840);
+    EXPECT_FALSE(find<GButton>({}, &get<mine::UnLockMineGround>()));
+
+    int mineId = 101;
+    for (const int index : {-1, 2, 10, 20, 29}) {
+        enterMine(mineId++);
+        advance(20s);
+        scrollTo(get<mine::ManagerItem>({}, &view(index < 0 ? warehouse : StationId::shaft(index))));
+        std::ignore = capture();
+        EXPECT_LE(display().lastFrame().drawCalls, 10);
+        EXPECT_LE(display().lastFrame().quads, 2000);
+        screenshot(fmt::format("mine-full-{}", index + 1));
+    }
+}
+
+TEST_F(Scene, WhatIsDraggedIntoViewShowsAtOnceAndTheDragPressesNoButton) {
+    start({.shafts = 4, .managed = true});
+    auto& skillButton = get<GButton>({}, &get<mine::ManagerItem>({}, &view(firstShaft)));
+    const Point grip = centerOf(skillButton);
+    const Point inThirdShaft{200, grip.y - 600 + 2 * 199 + 40};
+    const Color rock = colorAt({200, 860});
+
+    press(grip);
+    moveTo(grip - Point{0, 600});
+    EXPECT_THAT(colorAt(inThirdShaft), testing::Not(isColor(rock, 20)));
+    release(grip - Point{0, 600});
+    EXPECT_EQ(world().skillFactors(firstShaft), model::SkillFactors{});
+}
+
+TEST_F(Scene, ATargetOfTheTutorialIsScrolledIntoView) {
+    start({});
+    wheel({270, 480}, -30);
+    advance(1s);
+    world().ruvidLevels = {1};
+    NResponder::dispatch(ApplicationCMD::PLAYER_UPDATE);
+
+    const Rect miners = get<mine::MinerCrew>().globalBounds();
+    EXPECT_GT(miners.y, 100) << "The top menu must not cover it";
+    tap(miners.center());
+    advance(7s);
+    EXPECT_GT(box(0), 0);
+}
+
+TEST_F(Scene, TheMineWorksOnBehindAnotherScreenAndIsBuiltOnlyOnce) {
+    start({.managed = true});
+    const auto* scene = &get<mine::WorkView>();
+    ScreenManager::setCurrentScreen(std::nullopt);
+    advance(1min);
+    EXPECT_GT(cash(), 0);
+
+    ScreenManager::setCurrentScreen(ScreenType::GAMEWORLD_SCREEN);
+    advance(1s);
+    EXPECT_THAT(findAll<mine::WorkView>(), testing::ElementsAre(scene));
+    EXPECT_EQ(findAll<mine::StationView>().size(), 3);
+}
+
+TEST_F(Scene, AMissingPictureFileEndsTheStartByName) {
+    std::filesystem::remove(ownMedia() / "en_US/atf-h/pc/texture/worker/worker.atf");
+    EXPECT_THAT([&] { start(); },
+                testing::ThrowsMessage<platform::StartError>(testing::HasSubstr("worker.atf")));
+}
+
+TEST_F(Scene, AFigureGoesRoundItsPlayList) {
+    start({});
+    auto& figure =
+        stage().add<mine::WorkerMovieClip>(std::vector<std::string>{"idle", "carry"}, std::vector{1, 1, 0});
+    figure.playAsArray();
+    for (const char* name : {"carry", "carry", "idle", "carry"}) {
+        EXPECT_EQ(figure.currentClip().name(), name);
+        advance(Seconds(figure.currentClip().numFrames() / figure.currentClip().fps()) + 30ms);
+    }
+}
+
+} // namespace
+} // namespace ruvid::test
