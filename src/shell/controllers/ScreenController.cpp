@@ -3,6 +3,7 @@
 #include "mine/GameWorldScreen.hpp"
 #include "shell/boot/LoadingScreen.hpp"
 #include "ui/navigation/ScreenManager.hpp"
+#include "world/WorldScreen.hpp"
 
 namespace ruvid::shell {
 
@@ -11,6 +12,7 @@ void ScreenController::initController() {
 
     ScreenManager::registScreen<LoadingScreen>(LOADING_SCREEN);
     ScreenManager::registScreen<mine::GameWorldScreen>(GAMEWORLD_SCREEN);
+    ScreenManager::registScreen<world::WorldScreen>(WORLD_SCREEN);
 }
 
 } // namespace ruvid::shell

@@ -13,6 +13,7 @@
 #include "windows/managers/ManagerWindow.hpp"
 #include "windows/overview/OverviewWindow.hpp"
 #include "windows/upgrade/UpgradeWindow.hpp"
+#include "world/ReliveWindow.hpp"
 
 namespace ruvid::shell {
 
@@ -52,6 +53,7 @@ void WindowController::initController() {
     registWindow<windows::IncomeIncreaseWindow>(WINDOW_INCOME_INCREASE);
 
     // Prestige.
+    registWindow<world::ReliveWindow>(WINDOW_ZENGSHOU);
 }
 
 } // namespace ruvid::shell

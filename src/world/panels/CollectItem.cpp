@@ -1,0 +1,132 @@
+#include "world/panels/CollectItem.hpp"
+
+#include "config/ColorUtil.hpp"
+#include "model/shop/AdModelLocator.hpp"
+#include "ui/controls/Builders.hpp"
+#include "ui/controls/GLabel.hpp"
+#include "ui/texts/LocaleManager.hpp"
+#include "ui/tips/TipManager.hpp"
+#include "widgets/AmountTag.hpp"
+#include "widgets/RewardedVideo.hpp"
+#include "world/WorldParts.hpp"
+#include "world/panels/SidePanel.hpp"
+
+namespace ruvid::world {
+
+using widgets::AmountTag;
+namespace RewardedVideo = widgets::RewardedVideo;
+
+namespace {
+
+constexpr double rowWidth = SidePanel::rowWidth;
+constexpr double mineHeight = 100;
+constexpr double sumHeight = 80;
+constexpr double buttonsHeight = 200;
+constexpr Rect backgroundGrid{24, 24, 492, 52};
+
+constexpr Point stonePlace{10, 8};
+constexpr double stoneScale = 0.8;
+
+// The amounts of all rows stand in one column, as in a sum on paper.
+constexpr double textLeft = 98;
+constexpr double signMiddle = 112;
+constexpr double amountLeft = 132;
+constexpr double iconSize = 46;
+constexpr double earningsMiddle = 33;
+constexpr double boostTop = 58;
+constexpr int boostSize = 26;
+
+constexpr Size buttonSize{330, 108};
+constexpr double buttonLabelSize = 40;
+constexpr double collectMiddle = 52;
+constexpr double boostAllMiddle = 152;
+
+} // namespace
+
+CollectItem::CollectItem(Collection& collection, const TextureResource& pictures)
+    : m_collection(collection), m_pictures(pictures) {
+    m_collection.counted.connect({this, &CollectItem::showCount});
+}
+
+void CollectItem::onData(const CollectLine& line) {
+    m_form.removeChildren();
+    m_amount = nullptr;
+    m_boost = nullptr;
+    std::visit([this](const auto& form) { build(form); }, line);
+    showCount();
+}
+
+void CollectItem::build(const MineLine& line) {
+    addBackground(mineHeight);
+    m_form.addAt<Image>(stonePlace, stoneTexture(m_pictures, line.mine->mineralType())).setScale(stoneScale);
+    m_boost = &addLabel(m_form, STYLE_BLACK_GROW_24, {}, {textLeft, boostTop}, {.size = boostSize});
+
+    if (Mines::isCurrent(line.mine->id())) {
+        GLabel& note =
+            addLabel(m_form, STYLE_BLACK_GROW_30, LocaleManager::getString("world.collectCurrent.@text"));
+        note.setPosition(textLeft, earningsMiddle - note.height() / 2);
+    } else {
+        addAmount("+", line.currencyId, earningsMiddle);
+    }
+}
+
+void CollectItem::build(const SumLine& line) {
+    addBackground(sumHeight);
+    addAmount("=", line.currencyId, sumHeight / 2);
+    m_amount->label().setColor(ColorUtil::YELLOW);
+}
+
+void CollectItem::build(const ButtonLine&) {
+    setSize(rowWidth, buttonsHeight);
+    addVideoButton(STYLE_BUTTON_GREEN, collectMiddle,
+                   LocaleManager::getString("system.collectBtn.@text") + "X2",
+                   {this, &CollectItem::collectHandler});
+    addVideoButton(STYLE_BUTTON_BLUE, boostAllMiddle, LocaleManager::getString("world.speedupAllInfo.@text"),
+                   {this, &CollectItem::speedUpHandler});
+}
+
+void CollectItem::addBackground(double height) {
+    setSize(rowWidth, height);
+    addPanel(m_form, "sj_sxbj_up", {0, 0, rowWidth, height}, backgroundGrid);
+}
+
+void CollectItem::addAmount(std::string_view sign, int currencyId, double middle) {
+    GLabel& label = addLabel(m_form, STYLE_ARTNUMBER_60, sign);
+    label.setPosition(signMiddle - label.width() / 2, middle - label.height() / 2);
+    m_amount = &m_form.addAt<AmountTag>({amountLeft, middle}, AmountTag::currencyIcon(currencyId),
+                                        STYLE_BLACK_GROW_30, iconSize);
+}
+
+void CollectItem::addVideoButton(std::string_view style, double middle, std::string_view label,
+                                 Callback<> onClick) {
+    GButton& button = addActionButton(m_form, style, {{rowWidth / 2, middle}, buttonSize, buttonLabelSize},
+                                      std::move(onClick));
+    button.setIcon(m_pictures.createImage("kcjs_icon_bf"));
+    RewardedVideo::offer(button, label);
+}
+
+void CollectItem::showCount() {
+    const auto* line = m_boost ? &std::get<MineLine>(data()) : nullptr;
+    if (m_amount)
+        m_amount->show(line ? m_collection.earnings(line->mine->id()) : m_collection.total());
+    if (!line)
+        return;
+
+    const model::MineState* state = Mines::stateOf(line->mine->id());
+    const std::int64_t left = state ? AdModelLocator::getSpeedupLeftTime(*state) : 0;
+    m_boost->setText(left > 0 ? StringUtils::secondToString(left, /*reserverMin=*/false)
+                              : LocaleManager::getString("world.speedupNull.@text"));
+}
+
+void CollectItem::collectHandler() {
+    RewardedVideo::play("collect x2", {&m_collection, &Collection::collect});
+}
+
+void CollectItem::speedUpHandler() {
+    if (Collection::canBoostAll())
+        RewardedVideo::play("boost all", {&m_collection, &Collection::boostAll});
+    else
+        TipManager::bubble(LocaleManager::getString("AD.wkqqb.@text"));
+}
+
+} // namespace ruvid::world

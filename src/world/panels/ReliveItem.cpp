@@ -1,0 +1,48 @@
+#include "world/panels/ReliveItem.hpp"
+
+#include "framework/number/BigNumberUtil.hpp"
+#include "ui/controls/Builders.hpp"
+#include "ui/navigation/WindowManager.hpp"
+#include "ui/texts/LocaleManager.hpp"
+#include "world/panels/SidePanel.hpp"
+
+namespace ruvid::world {
+
+using widgets::AmountTag;
+
+namespace {
+
+constexpr Size rowSize{SidePanel::rowWidth, 210};
+constexpr Point stonePlace{22, 30};
+constexpr double stoneScale = 0.7;
+constexpr Point factorPlace{104, 40};
+constexpr Point incomePlace{104, 88};
+constexpr double iconSize = 46;
+constexpr ButtonShape reliveButton{.center = {rowSize.width / 2, 154}, .size = {280, 88}, .labelSize = 40};
+
+} // namespace
+
+ReliveItem::ReliveItem(const TextureResource& pictures) : m_pictures(pictures) {
+    setSize(rowSize);
+    addImage(*this, "relive_row_bg");
+    m_stone = &addAt<Image>(stonePlace);
+    m_stone->setScale(stoneScale);
+    m_factor = &addAt<AmountTag>(factorPlace, "relive_factor_icon", STYLE_BLACK_GROW_30, iconSize);
+    m_income = &addAt<AmountTag>(incomePlace, "relive_income_icon", STYLE_BLACK_GROW_30, iconSize);
+    m_button = &addActionButton(*this, STYLE_BUTTON_GREEN, reliveButton, {this, &ReliveItem::reliveHandler});
+}
+
+void ReliveItem::onData(const Prestige& prestige) {
+    m_stone->setTexture(stoneTexture(m_pictures, prestige.mine->mineralType()));
+    m_factor->setText(prestige.prest ? factorText(*prestige.prest) : "-");
+    if (const model::MineState* state = Mines::stateOf(prestige.mine->id()))
+        m_income->setText(BigNumberUtil::print(state->idleCashIps) + "/S");
+    m_button->setLabel(LocaleManager::getString("world.relive.@text"));
+    m_button->setEnabled(prestige.prest != nullptr);
+}
+
+void ReliveItem::reliveHandler() const {
+    WindowManager::showWindow(WindowType::WINDOW_ZENGSHOU, data());
+}
+
+} // namespace ruvid::world
