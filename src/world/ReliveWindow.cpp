@@ -1,17 +1,12 @@
 #include "world/ReliveWindow.hpp"
 
-#include "config/ColorUtil.hpp"
 #include "model/account/LoginModelLocator.hpp"
-#include "ui/controls/Builders.hpp"
-#include "ui/controls/GLabel.hpp"
 #include "ui/resources/ResourcePath.hpp"
 #include "ui/texts/LocaleManager.hpp"
-#include "widgets/AmountTag.hpp"
+#include "widgets/parts/DialogParts.hpp"
 #include "world/WorldParts.hpp"
 
 namespace ruvid::world {
-
-using widgets::AmountTag;
 
 namespace {
 
@@ -25,28 +20,22 @@ constexpr Rect nextPlate{448, 392, 296, 130};
 constexpr Rect plateGrid{40, 40, 40, 40};
 constexpr Point arrowPlace{328, 415};
 constexpr double factorIconSize = 56;
-constexpr double factorTextSize = 48;
+constexpr TextLook factorLook{.size = 48, .align = HAlign::Center};
 
 constexpr Point bonusPlace{middle + 18, 596};
 constexpr double bonusIconSize = 90;
+constexpr TextLook bonusLook{.size = 60, .align = HAlign::Center};
 
-constexpr std::pair<std::string_view, double> termLines[] = {{"system.moneyDesc.@text", 680},
-                                                             {"system.resetDesc.@text", 738}};
-constexpr double textWidth = 730;
-constexpr int termSize = 34;
+constexpr std::pair<std::string_view, Rect> termLines[] = {{"system.moneyDesc.@text", {18, 672, 730, 56}},
+ {"system.resetDesc.@text", {18, 730, 730, 56}}};
+constexpr TextLook termLook{.size = 35, .align = HAlign::Center, .color = ColorUtil::LABEL_NORMAL};
 
-constexpr Rect pricePlate{143, 840, 480, 96};
-constexpr double priceIconSize = 64;
+constexpr Rect pricePlate{103, 822, 560, 120};
 
-constexpr double noteTop = 600;
-constexpr int noteSize = 46;
+constexpr Rect noteArea{83, 390, 600, 550};
+constexpr TextLook noteLook{.size = 52, .align = HAlign::Center, .color = ColorUtil::LABEL_YELLOW};
 
-constexpr ButtonShape confirmButton{.center = {middle, 1052}, .size = {400, 130}, .labelSize = 56};
-
-GLabel& addText(Sprite& parent, std::string_view key, double top, int size) {
-    return addLabel(parent, STYLE_BLACK_GROW_35, LocaleManager::getString(key), {middle - textWidth / 2, top},
-                    {.maxWidth = textWidth, .align = HAlign::Center, .size = size});
-}
+constexpr Point confirmPlace{middle, 1052};
 
 } // namespace
 
@@ -77,37 +66,29 @@ void ReliveWindow::addComparison() {
 
 AmountTag& ReliveWindow::addFactor(const Rect& plate) {
     addPanel(*m_offer, "income_breakdown_bg", plate, plateGrid);
-    auto& factor = m_offer->addAt<AmountTag>(plate.center(), "relive_factor_icon", STYLE_BLACK_GROW_55,
-                                             factorIconSize, HAlign::Center);
-    factor.label().setFontSize(factorTextSize);
-    return factor;
+    return addAmount(*m_offer, "relive_factor_icon", factorIconSize, plate.center(), factorLook);
 }
 
 void ReliveWindow::addBonus() {
     m_plus = &addLabel(*m_offer, STYLE_BLACK_GROW_55, "+");
-    m_bonus = &m_offer->addAt<AmountTag>(bonusPlace, "capital_3000", STYLE_BLACK_GROW_55, bonusIconSize,
-                                         HAlign::Center);
+    m_bonus = &addAmount(*m_offer, "capital_3000", bonusIconSize, bonusPlace, bonusLook);
 }
 
 void ReliveWindow::addTerms() {
-    for (const auto& [key, top] : termLines)
-        addText(*m_offer, key, top, termSize).setColor(ColorUtil::LABEL_NORMAL);
+    for (const auto& [key, area] : termLines)
+        addText(*m_offer, LocaleManager::getString(key), area, termLook);
 }
 
 void ReliveWindow::addPrice() {
-    addImage(*m_offer, "cs_tc_xx_bj", pricePlate.origin());
-    m_price = &m_offer->addAt<AmountTag>(pricePlate.center(), "capital_4001", STYLE_BLACK_GROW_55,
-                                         priceIconSize, HAlign::Center);
+    m_price = &addAmountPlate(*m_offer, "capital_4001", pricePlate);
 }
 
 void ReliveWindow::addLastLevelNote() {
-    m_lastLevelNote = &addText(*this, "system.moreDesc.@text", noteTop, noteSize);
+    m_lastLevelNote = &addText(*this, LocaleManager::getString("system.moreDesc.@text"), noteArea, noteLook);
 }
 
 void ReliveWindow::addConfirmButton() {
-    m_confirmButton =
-        &addActionButton(*this, STYLE_BUTTON_BLUE, confirmButton, {this, &ReliveWindow::adHandler});
-    m_confirmButton->setLabel(LocaleManager::getString("world.relive.@text"));
+    m_confirmButton = &addActionButton(*this, STYLE_BTN_FLAT_BLUE_LONG, LocaleManager::getString("world.relive.@text"), confirmPlace, {this, &ReliveWindow::adHandler});
     m_confirmButton->setName("reliveBtn");
 }
 

@@ -1,31 +1,17 @@
 #include "world/WorldParts.hpp"
 
-#include "ui/controls/Builders.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "ui/tips/TipManager.hpp"
+#include "widgets/parts/DialogParts.hpp"
 
 namespace ruvid::world {
 
-namespace {
-
-/// A button's face lies above its lip.
-constexpr Point faceOffset{0, -4};
-
-} // namespace
-
-GButton& addActionButton(Sprite& parent, std::string_view style, const ButtonShape& shape,
+GButton& addShapedButton(Sprite& parent, std::string_view style, const ButtonShape& shape,
                          Callback<> onClick) {
     const Point corner = shape.center - Rect(shape.size).center();
     GButton& button = addButton(parent, style, {}, corner, std::move(onClick), shape.size);
-    setLabelSize(button, shape.labelSize);
-    button.setLabelOffset(faceOffset);
+    setCaptionSize(button, shape.labelSize);
     return button;
-}
-
-void setLabelSize(Button& button, double size) {
-    TextFormat format = button.labelFormat();
-    format.size = size;
-    button.setLabelFormat(format);
 }
 
 TexturePtr stoneTexture(const TextureResource& pictures, int mineralType) {

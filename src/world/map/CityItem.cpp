@@ -81,7 +81,7 @@ void CityItem::addSign() {
     m_enterHolder = &addAt<Sprite>(m_sign->position());
     m_enterHolder->setScale(signScale);
     m_enterHolder->setVisible(false);
-    addActionButton(*m_enterHolder, STYLE_BUTTON_GREEN, enterButton, {this, &CityItem::enterHandler})
+    addShapedButton(*m_enterHolder, STYLE_BUTTON_GREEN, enterButton, {this, &CityItem::enterHandler})
         .setLabel(LocaleManager::getString("world.enterMine.@text"));
 }
 

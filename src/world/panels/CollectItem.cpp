@@ -99,7 +99,7 @@ void CollectItem::addAmount(std::string_view sign, int currencyId, double middle
 
 void CollectItem::addVideoButton(std::string_view style, double middle, std::string_view label,
                                  Callback<> onClick) {
-    GButton& button = addActionButton(m_form, style, {{rowWidth / 2, middle}, buttonSize, buttonLabelSize},
+    GButton& button = addShapedButton(m_form, style, {{rowWidth / 2, middle}, buttonSize, buttonLabelSize},
                                       std::move(onClick));
     button.setIcon(m_pictures.createImage("kcjs_icon_bf"));
     RewardedVideo::offer(button, label);

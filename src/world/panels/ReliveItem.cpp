@@ -29,7 +29,7 @@ ReliveItem::ReliveItem(const TextureResource& pictures) : m_pictures(pictures) {
     m_stone->setScale(stoneScale);
     m_factor = &addAt<AmountTag>(factorPlace, "relive_factor_icon", STYLE_BLACK_GROW_30, iconSize);
     m_income = &addAt<AmountTag>(incomePlace, "relive_income_icon", STYLE_BLACK_GROW_30, iconSize);
-    m_button = &addActionButton(*this, STYLE_BUTTON_GREEN, reliveButton, {this, &ReliveItem::reliveHandler});
+    m_button = &addShapedButton(*this, STYLE_BUTTON_GREEN, reliveButton, {this, &ReliveItem::reliveHandler});
 }
 
 void ReliveItem::onData(const Prestige& prestige) {

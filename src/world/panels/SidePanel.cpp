@@ -2,10 +2,8 @@
 
 #include "engine/animation/Tween.hpp"
 #include "model/GameWorldModelLocator.hpp"
-#include "ui/controls/Builders.hpp"
-#include "ui/controls/GLabel.hpp"
 #include "ui/stage/StageManager.hpp"
-#include "world/WorldParts.hpp"
+#include "widgets/parts/DialogParts.hpp"
 
 namespace ruvid::world {
 
@@ -27,7 +25,7 @@ constexpr double listMargins = 225;
 
 constexpr Rect closeButton{306, 38, 104, 104};
 constexpr Rect titleArea{72, 38, 230, 100};
-constexpr int titleSize = 46;
+constexpr TextLook titleLook{.size = 46, .align = HAlign::Center};
 
 /// The tab reaches under the frame, and lies low on the screen, in reach of the thumb.
 constexpr Size tabSize{150, 160};
@@ -56,26 +54,26 @@ void SidePanel::addFrame() {
 }
 
 void SidePanel::addHeader(std::string_view caption) {
-    GLabel& title = addLabel(m_body, STYLE_BLACK_GROW_35, caption, {}, {.size = titleSize});
-    title.setPosition(mirrored(titleArea.center().x, 0) - title.width() / 2,
-                      titleArea.center().y - title.height() / 2);
-    addSkinButton(m_body, "close1", {mirrored(closeButton.x, closeButton.width), closeButton.y},
+    addText(m_body, caption, mirrored(titleArea), titleLook);
+    addSkinButton(m_body, "close1", mirrored(closeButton).origin(),
                   {this, &SidePanel::closeDialog})
         .setName("closePanelBtn");
 }
 
 void SidePanel::addTab(std::string_view skin, std::string_view caption) {
-    const Point place{mirrored(bodyWidth - tabOverlap, tabSize.width), m_height - tabAboveBottom};
+    const Point place = mirrored({{bodyWidth - tabOverlap, m_height - tabAboveBottom}, tabSize}).origin();
     GButton& tab = addSkinButton(m_content, skin, place, {this, &SidePanel::openHandler});
     tab.setName(std::string(skin));
     tab.setLabel(caption);
+    setCaptionSize(tab, tabLabelSize);
     tab.setLabelOffset({0, tabLabelDrop});
-    setLabelSize(tab, tabLabelSize);
     m_content.setChildIndex(tab, 0);
 }
 
-double SidePanel::mirrored(double x, double width) const {
-    return m_edge == Edge::Left ? x : bodyWidth - x - width;
+Rect SidePanel::mirrored(Rect area) const {
+    if (m_edge == Edge::Right)
+        area.x = bodyWidth - area.right();
+    return area;
 }
 
 double SidePanel::restingX() const {
@@ -85,7 +83,8 @@ double SidePanel::restingX() const {
 }
 
 Rect SidePanel::listArea() const {
-    return {mirrored(listCorner.x, rowWidth), listCorner.y, listWidth, m_height - listMargins};
+    const Rect rows = mirrored({listCorner, {rowWidth, m_height - listMargins}});
+    return {rows.origin(), {listWidth, rows.height}};
 }
 
 void SidePanel::doOpen(bool open) {

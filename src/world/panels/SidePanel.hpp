@@ -38,7 +38,7 @@ private:
     void addTab(std::string_view skin, std::string_view caption);
 
     /// Measures are those of a panel at the left edge. This gives the place of a part at this panel's edge.
-    [[nodiscard]] double mirrored(double x, double width) const;
+    [[nodiscard]] Rect mirrored(Rect area) const;
     [[nodiscard]] double restingX() const;
     [[nodiscard]] Rect listArea() const;
 
