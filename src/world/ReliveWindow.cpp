@@ -21,13 +21,14 @@ constexpr Rect plateGrid{40, 40, 40, 40};
 constexpr Point arrowPlace{328, 415};
 constexpr double factorIconSize = 56;
 constexpr TextLook factorLook{.size = 48, .align = HAlign::Center};
+constexpr Color gainColor = 0x9BF06A;
 
 constexpr Point bonusPlace{middle + 18, 596};
 constexpr double bonusIconSize = 90;
 constexpr TextLook bonusLook{.size = 60, .align = HAlign::Center};
 
 constexpr std::pair<std::string_view, Rect> termLines[] = {{"system.moneyDesc.@text", {18, 672, 730, 56}},
- {"system.resetDesc.@text", {18, 730, 730, 56}}};
+                                                           {"system.resetDesc.@text", {18, 730, 730, 56}}};
 constexpr TextLook termLook{.size = 35, .align = HAlign::Center, .color = ColorUtil::LABEL_NORMAL};
 
 constexpr Rect pricePlate{103, 822, 560, 120};
@@ -61,7 +62,7 @@ void ReliveWindow::addComparison() {
     m_presentFactor = &addFactor(presentPlate);
     addImage(*m_offer, "relive_arrow", arrowPlace);
     m_nextFactor = &addFactor(nextPlate);
-    m_nextFactor->label().setColor(ColorUtil::GREEN);
+    m_nextFactor->label().setColor(gainColor);
 }
 
 AmountTag& ReliveWindow::addFactor(const Rect& plate) {
@@ -88,7 +89,8 @@ void ReliveWindow::addLastLevelNote() {
 }
 
 void ReliveWindow::addConfirmButton() {
-    m_confirmButton = &addActionButton(*this, STYLE_BTN_FLAT_BLUE_LONG, LocaleManager::getString("world.relive.@text"), confirmPlace, {this, &ReliveWindow::adHandler});
+    m_confirmButton = &addActionButton(*this, STYLE_BTN_FLAT_BLUE_LONG, prestigeCaption(), confirmPlace,
+                                       {this, &ReliveWindow::adHandler});
     m_confirmButton->setName("reliveBtn");
 }
 

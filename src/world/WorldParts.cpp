@@ -18,6 +18,11 @@ TexturePtr stoneTexture(const TextureResource& pictures, int mineralType) {
     return pictures.getTexture("stone" + std::to_string(mineralType));
 }
 
+std::string prestigeCaption() {
+    std::string caption = LocaleManager::getString("world.relive.@text");
+    return caption.erase(0, caption.find_first_not_of(' '));
+}
+
 void sayCashIsShort() {
     TipManager::bubble(LocaleManager::getString("system.goldNotEnogh.@text"));
 }

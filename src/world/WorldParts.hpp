@@ -3,7 +3,7 @@
 #include "ui/controls/GButton.hpp"
 #include "ui/resources/TextureResource.hpp"
 
-/// Small things that the map's markers and panels are alike in.
+/// Small things that the map's markers, its panels and the prestige window are alike in.
 namespace ruvid::world {
 
 /// A button that is placed by its centre.
@@ -18,6 +18,9 @@ GButton& addShapedButton(Sprite& parent, std::string_view style, const ButtonSha
 
 /// A lump of that kind of ore, or for 0 a plain stone. The mine scene has others by the same names.
 [[nodiscard]] TexturePtr stoneTexture(const TextureResource& pictures, int mineralType);
+
+/// The word for a prestige, without the blank that parts it from a mine's name in some languages.
+[[nodiscard]] std::string prestigeCaption();
 
 void sayCashIsShort();
 

@@ -73,7 +73,15 @@ void DialogFlat::showTitle() {
     if (!m_titleLabel)
         return;
     m_titleLabel->setText(m_title);
-    m_titleLabel->setX(toInt32(m_size.width - m_titleLabel->width()) >> 1);
+    m_titleLabel->setFontSize(titleSize);
+    const double fullHeight = m_titleLabel->height();
+
+    // A long title shrinks, so that it stays clear of the close button.
+    const double room = m_size.width - 2 * (closeButtonInset + m_closeBtn->width());
+    if (m_closeBtn->isVisible() && m_titleLabel->width() > room)
+        m_titleLabel->setFontSize(std::floor(titleSize * room / m_titleLabel->width()));
+    m_titleLabel->setPosition(toInt32(m_size.width - m_titleLabel->width()) >> 1,
+                              titleTop + (fullHeight - m_titleLabel->height()) / 2);
 }
 
 void DialogFlat::setEnabledOfClose(bool enabled) {

@@ -22,12 +22,17 @@ constexpr double maskScale = 10;
 constexpr double emblemDrop = 50;
 constexpr double lockScale = 0.8;
 
-/// The map opens at half size, at which the sign and the button must still be easy to read.
+/// The map opens at half size, at which the sign must still be easy to read.
 constexpr double signScale = 1.5;
 constexpr double signBelowEmblem = 62;
-constexpr ButtonShape enterButton{.center = {0, 40}, .size = {220, 84}, .labelSize = 38};
+
+/// Above the emblem, since the southernmost island's sign touches the bottom of the screen.
+constexpr double buttonAboveEmblem = 132;
+constexpr Size enterButtonSize{280, 110};
+constexpr double enterLabelSize = 54;
 
 constexpr double effectFrameRate = 12;
+constexpr double effectScale = 1.6;
 constexpr Seconds earningsClockLength = 24h;
 
 std::string clockIdOf(const PsCfgMine& mine) {
@@ -52,6 +57,7 @@ void CityItem::onCreate() {
     addArea();
     addEmblem();
     addSign();
+    addEnterButton();
     addOpeningEffect();
 }
 
@@ -77,17 +83,19 @@ void CityItem::addSign() {
     m_sign = &addChildAt(make<CitySign>(m_mine.name(), m_mine.prodPropId()), *childIndex(*m_badge));
     m_sign->setPosition(m_badge->position() + Point(0, signBelowEmblem));
     m_sign->setScale(signScale);
+}
 
-    m_enterHolder = &addAt<Sprite>(m_sign->position());
-    m_enterHolder->setScale(signScale);
-    m_enterHolder->setVisible(false);
-    addShapedButton(*m_enterHolder, STYLE_BUTTON_GREEN, enterButton, {this, &CityItem::enterHandler})
-        .setLabel(LocaleManager::getString("world.enterMine.@text"));
+void CityItem::addEnterButton() {
+    const ButtonShape shape{m_badge->position() - Point(0, buttonAboveEmblem), enterButtonSize,
+                            enterLabelSize};
+    m_enterButton = &addShapedButton(*this, STYLE_BUTTON_GREEN, shape, {this, &CityItem::enterHandler});
+    m_enterButton->setLabel(LocaleManager::getString("world.enterMine.@text"));
+    m_enterButton->setVisible(false);
 }
 
 void CityItem::addOpeningEffect() {
-    m_openingEffect = &addChild(m_pictures.createMovieClip("minelayer", effectFrameRate));
-    centered(*m_openingEffect, m_area->bounds().center()).setScale(signScale);
+    m_openingEffect = &add<MovieClip>(m_pictures.getTextures("minelayer"), effectFrameRate);
+    centered(*m_openingEffect, m_area->bounds().center()).setScale(effectScale);
     m_openingEffect->setLoop(false);
     m_openingEffect->stop();
     m_openingEffect->setVisible(false);
@@ -168,13 +176,12 @@ void CityItem::completeHandler() {
 }
 
 void CityItem::showEnterButton() {
-    m_enterHolder->setY(m_sign->y() + m_sign->plateHeight() * signScale);
-    m_enterHolder->setVisible(true);
+    m_enterButton->setVisible(true);
     m_outsideTouch.watch();
 }
 
 void CityItem::hideEnterButton() {
-    m_enterHolder->setVisible(false);
+    m_enterButton->setVisible(false);
     m_outsideTouch.stop();
 }
 

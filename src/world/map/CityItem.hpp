@@ -29,6 +29,7 @@ private:
     void addArea();
     void addEmblem();
     void addSign();
+    void addEnterButton();
     void addOpeningEffect();
 
     void showEmblem();
@@ -54,7 +55,7 @@ private:
     Image* m_lock = nullptr;
     Image* m_stone = nullptr;
     CitySign* m_sign = nullptr;
-    Sprite* m_enterHolder = nullptr;
+    GButton* m_enterButton = nullptr;
     MovieClip* m_openingEffect = nullptr;
 
     /// The clip rests while the map is closed, and the purchase must not.

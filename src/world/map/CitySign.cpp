@@ -16,7 +16,7 @@ constexpr double amountMiddle = 80;
 constexpr double iconSize = 44;
 
 constexpr Rect plateGrid{30, 30, 20, 10};
-constexpr double plateWidth = 250;
+constexpr double plateWidth = 256;
 constexpr double heightForName = 70;
 constexpr double heightWithAmount = 120;
 

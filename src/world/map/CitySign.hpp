@@ -19,8 +19,6 @@ public:
     /// Without an amount the plate holds only the name.
     void setAmount(const std::optional<BigDecimal>& amount);
 
-    [[nodiscard]] double plateHeight() const { return m_plate.height(); }
-
 private:
     SlicedImage& m_plate;
     widgets::AmountTag& m_amount;

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace ruvid::world {
 
 namespace {
@@ -48,8 +50,9 @@ void WorldMap::createBackground() {
     for (int row = 0; row < tilesAcross; ++row) {
         for (int column = 0; column < tilesAcross; ++column) {
             const std::string picture = fmt::format("bg_{}_{}", row + 1, column + 1);
-            m_tiles.push_back(&m_container.addAt<GIcon>({column * tileSize.width, row * tileSize.height},
-                                                        ResourcePath::getWorldBackground(picture), tileSize));
+            auto& icon = m_container.addAt<GIcon>({column * tileSize.width, row * tileSize.height});
+            icon.setSize(tileSize);
+            m_tiles.push_back({&icon, ResourcePath::getWorldBackground(picture)});
         }
     }
 }
@@ -61,7 +64,11 @@ void WorldMap::addLayers() {
 }
 
 void WorldMap::addMoving() {
-    m_scaleManager.emplace(m_container, smallestScale, largestScale, mapSize.width, mapSize.height);
+    // The layout is cut to whole units, and would let a line of the screen show past the map's edge.
+    const Size view = Size(StageManager::fullScreenWidth(), StageManager::fullScreenHeight()) *
+                      (1 / StageManager::scaleFactor());
+    m_scaleManager.emplace(m_container, smallestScale, largestScale, mapSize.width, mapSize.height,
+                           view.width, view.height);
     m_scaleManager->moved.connect({this, &WorldMap::cullTiles});
     cullTiles();
 }
@@ -85,8 +92,12 @@ void WorldMap::setCityList() {
 }
 
 void WorldMap::cullTiles() {
-    for (DisplayObject* tile : m_tiles)
-        tile->setVisible(m_scaleManager->checkVisible(*tile, tileSize.width, tileSize.height));
+    for (auto& [icon, address] : m_tiles) {
+        icon->setVisible(m_scaleManager->checkVisible(*icon, tileSize.width, tileSize.height));
+        // Pictures load one after another, so those out of view must not hold up the rest.
+        if (icon->isVisible() && address)
+            icon->setSource(*std::exchange(address, std::nullopt));
+    }
 }
 
 void WorldMap::onTouch(TouchEvent& event) {

@@ -6,8 +6,9 @@
 #include <map>
 
 namespace ruvid::ui {
+class GIcon;
 class TextureResource;
-}
+} // namespace ruvid::ui
 
 namespace ruvid::world {
 
@@ -28,6 +29,12 @@ protected:
     void onWheel(WheelEvent& event) override;
 
 private:
+    struct Tile {
+        ui::GIcon* icon;
+        /// Until the tile first comes into view.
+        std::optional<std::string> unrequestedAddress;
+    };
+
     void placeAtStart();
     void createBackground();
     void addLayers();
@@ -39,7 +46,7 @@ private:
     /// All that is moved and scaled, in map units.
     Sprite& m_container = add<Sprite>();
     std::optional<ScaleManager> m_scaleManager;
-    std::vector<DisplayObject*> m_tiles;
+    std::vector<Tile> m_tiles;
     Sprite* m_sea = nullptr;
     Sprite* m_islands = nullptr;
     Sprite* m_sky = nullptr;

@@ -1,19 +1,15 @@
 #include "world/panels/CollectItem.hpp"
 
-#include "config/ColorUtil.hpp"
 #include "model/shop/AdModelLocator.hpp"
-#include "ui/controls/Builders.hpp"
-#include "ui/controls/GLabel.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "ui/tips/TipManager.hpp"
-#include "widgets/AmountTag.hpp"
 #include "widgets/RewardedVideo.hpp"
+#include "widgets/parts/DialogParts.hpp"
 #include "world/WorldParts.hpp"
 #include "world/panels/SidePanel.hpp"
 
 namespace ruvid::world {
 
-using widgets::AmountTag;
 namespace RewardedVideo = widgets::RewardedVideo;
 
 namespace {
@@ -29,14 +25,20 @@ constexpr double stoneScale = 0.8;
 
 // The amounts of all rows stand in one column, as in a sum on paper.
 constexpr double textLeft = 98;
-constexpr double signMiddle = 112;
-constexpr double amountLeft = 132;
+constexpr double signMiddle = 110;
+constexpr double amountLeft = 130;
+constexpr int signSize = 44;
 constexpr double iconSize = 46;
+constexpr TextLook amountLook{.size = 34};
 constexpr double earningsMiddle = 33;
+constexpr Rect noteArea{textLeft, 0, rowWidth - textLeft, 2 * earningsMiddle};
+constexpr TextLook noteLook{.size = 30};
 constexpr double boostTop = 58;
-constexpr int boostSize = 26;
+constexpr int boostSize = 27;
 
-constexpr Size buttonSize{330, 108};
+constexpr Size buttonSize{360, 108};
+constexpr Point videoIconPlace{26, 22};
+constexpr double labelShift = 32;
 constexpr double buttonLabelSize = 40;
 constexpr double collectMiddle = 52;
 constexpr double boostAllMiddle = 152;
@@ -61,18 +63,15 @@ void CollectItem::build(const MineLine& line) {
     m_form.addAt<Image>(stonePlace, stoneTexture(m_pictures, line.mine->mineralType())).setScale(stoneScale);
     m_boost = &addLabel(m_form, STYLE_BLACK_GROW_24, {}, {textLeft, boostTop}, {.size = boostSize});
 
-    if (Mines::isCurrent(line.mine->id())) {
-        GLabel& note =
-            addLabel(m_form, STYLE_BLACK_GROW_30, LocaleManager::getString("world.collectCurrent.@text"));
-        note.setPosition(textLeft, earningsMiddle - note.height() / 2);
-    } else {
-        addAmount("+", line.currencyId, earningsMiddle);
-    }
+    if (Mines::isCurrent(line.mine->id()))
+        addText(m_form, LocaleManager::getString("world.collectCurrent.@text"), noteArea, noteLook);
+    else
+        addEarnings("+", line.currencyId, earningsMiddle);
 }
 
 void CollectItem::build(const SumLine& line) {
     addBackground(sumHeight);
-    addAmount("=", line.currencyId, sumHeight / 2);
+    addEarnings("=", line.currencyId, sumHeight / 2);
     m_amount->label().setColor(ColorUtil::YELLOW);
 }
 
@@ -90,11 +89,11 @@ void CollectItem::addBackground(double height) {
     addPanel(m_form, "sj_sxbj_up", {0, 0, rowWidth, height}, backgroundGrid);
 }
 
-void CollectItem::addAmount(std::string_view sign, int currencyId, double middle) {
-    GLabel& label = addLabel(m_form, STYLE_ARTNUMBER_60, sign);
+void CollectItem::addEarnings(std::string_view sign, int currencyId, double middle) {
+    GLabel& label = addLabel(m_form, STYLE_ARTNUMBER_60, sign, {}, {.size = signSize});
     label.setPosition(signMiddle - label.width() / 2, middle - label.height() / 2);
-    m_amount = &m_form.addAt<AmountTag>({amountLeft, middle}, AmountTag::currencyIcon(currencyId),
-                                        STYLE_BLACK_GROW_30, iconSize);
+    m_amount =
+        &addAmount(m_form, AmountTag::currencyIcon(currencyId), iconSize, {amountLeft, middle}, amountLook);
 }
 
 void CollectItem::addVideoButton(std::string_view style, double middle, std::string_view label,
@@ -102,6 +101,8 @@ void CollectItem::addVideoButton(std::string_view style, double middle, std::str
     GButton& button = addShapedButton(m_form, style, {{rowWidth / 2, middle}, buttonSize, buttonLabelSize},
                                       std::move(onClick));
     button.setIcon(m_pictures.createImage("kcjs_icon_bf"));
+    button.setIconPosition(videoIconPlace);
+    button.setLabelOffset(button.labelOffset() + Point(labelShift, 0));
     RewardedVideo::offer(button, label);
 }
 

@@ -42,7 +42,7 @@ private:
     void build(const SumLine& line);
     void build(const ButtonLine&);
     void addBackground(double height);
-    void addAmount(std::string_view sign, int currencyId, double middle);
+    void addEarnings(std::string_view sign, int currencyId, double middle);
     void addVideoButton(std::string_view style, double middle, std::string_view label, Callback<> onClick);
 
     void showCount();

@@ -1,22 +1,21 @@
 #include "world/panels/ReliveItem.hpp"
 
 #include "framework/number/BigNumberUtil.hpp"
-#include "ui/controls/Builders.hpp"
 #include "ui/navigation/WindowManager.hpp"
-#include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/DialogParts.hpp"
 #include "world/panels/SidePanel.hpp"
 
 namespace ruvid::world {
 
-using widgets::AmountTag;
-
 namespace {
 
 constexpr Size rowSize{SidePanel::rowWidth, 210};
-constexpr Point stonePlace{22, 30};
+constexpr Point stonePlace{20, 30};
 constexpr double stoneScale = 0.7;
-constexpr Point factorPlace{104, 40};
-constexpr Point incomePlace{104, 88};
+constexpr Point factorPlace{98, 40};
+constexpr Point incomePlace{98, 88};
+constexpr TextLook factorLook{.size = 35, .color = ColorUtil::LABEL_YELLOW};
+constexpr TextLook incomeLook{.size = 30};
 constexpr double iconSize = 46;
 constexpr ButtonShape reliveButton{.center = {rowSize.width / 2, 154}, .size = {280, 88}, .labelSize = 40};
 
@@ -27,9 +26,10 @@ ReliveItem::ReliveItem(const TextureResource& pictures) : m_pictures(pictures) {
     addImage(*this, "relive_row_bg");
     m_stone = &addAt<Image>(stonePlace);
     m_stone->setScale(stoneScale);
-    m_factor = &addAt<AmountTag>(factorPlace, "relive_factor_icon", STYLE_BLACK_GROW_30, iconSize);
-    m_income = &addAt<AmountTag>(incomePlace, "relive_income_icon", STYLE_BLACK_GROW_30, iconSize);
+    m_factor = &addAmount(*this, "relive_factor_icon", iconSize, factorPlace, factorLook);
+    m_income = &addAmount(*this, "relive_income_icon", iconSize, incomePlace, incomeLook);
     m_button = &addShapedButton(*this, STYLE_BUTTON_GREEN, reliveButton, {this, &ReliveItem::reliveHandler});
+    m_button->setLabel(prestigeCaption());
 }
 
 void ReliveItem::onData(const Prestige& prestige) {
@@ -37,7 +37,6 @@ void ReliveItem::onData(const Prestige& prestige) {
     m_factor->setText(prestige.prest ? factorText(*prestige.prest) : "-");
     if (const model::MineState* state = Mines::stateOf(prestige.mine->id()))
         m_income->setText(BigNumberUtil::print(state->idleCashIps) + "/S");
-    m_button->setLabel(LocaleManager::getString("world.relive.@text"));
     m_button->setEnabled(prestige.prest != nullptr);
 }
 

@@ -2,13 +2,11 @@
 
 #include "config/constants/ApplicationCMD.hpp"
 #include "framework/events/NResponder.hpp"
-#include "ui/texts/LocaleManager.hpp"
 
 namespace ruvid::world {
 
 RelivePanel::RelivePanel(const ui::TextureResource& pictures)
-    : SidePanel(Edge::Left, "relive_tab", LocaleManager::getString("world.relive.@text")),
-      m_list(addList<ReliveItem>(pictures)) {
+    : SidePanel(Edge::Left, "relive_tab", prestigeCaption()), m_list(addList<ReliveItem>(pictures)) {
     NResponder::add(ApplicationCMD::RELIVEWINDOW_ADHANDLER, {this, &RelivePanel::setList});
 }
 

@@ -30,8 +30,8 @@ constexpr TextLook titleLook{.size = 46, .align = HAlign::Center};
 /// The tab reaches under the frame, and lies low on the screen, in reach of the thumb.
 constexpr Size tabSize{150, 160};
 constexpr double tabOverlap = 4;
-constexpr double tabAboveBottom = 420;
-constexpr double tabLabelSize = 30;
+constexpr double tabAboveBottom = 400;
+constexpr double tabLabelSize = 29;
 constexpr double tabLabelDrop = 40;
 
 } // namespace
@@ -55,8 +55,7 @@ void SidePanel::addFrame() {
 
 void SidePanel::addHeader(std::string_view caption) {
     addText(m_body, caption, mirrored(titleArea), titleLook);
-    addSkinButton(m_body, "close1", mirrored(closeButton).origin(),
-                  {this, &SidePanel::closeDialog})
+    addSkinButton(m_body, "close1", mirrored(closeButton).origin(), {this, &SidePanel::closeDialog})
         .setName("closePanelBtn");
 }
 

@@ -1,4 +1,3 @@
-#include "framework/number/BigNumberUtil.hpp"
 #include "model/shop/AdModelLocator.hpp"
 #include "play/world/MapTest.hpp"
 #include "world/panels/CollectPanel.hpp"
@@ -31,8 +30,7 @@ protected:
 TEST_F(Collecting, AVideoPaysTheOtherMinesEarningsOnceAndForGood) {
     startWithPanel(3, 1h);
     EXPECT_TRUE(shows(text("world.collectCurrent")));
-    EXPECT_TRUE(shows("3.6M", &get<CollectPanel>()));
-    EXPECT_TRUE(shows("7.2M"));
+    EXPECT_THAT(labels(&get<CollectPanel>()), testing::IsSupersetOf({"3.60M", "7.20M"}));
 
     watchVideo("Collect X2");
     const BigDecimal paid = cash();

@@ -36,7 +36,7 @@ ruvid::world::CityItem& MapTest::city(int mineId) {
 }
 
 Point MapTest::shoreOf(int mineId) {
-    return city(mineId).localToGlobal({170, 440});
+    return city(mineId).localToGlobal({180, 380});
 }
 
 void MapTest::enter(int mineId) {

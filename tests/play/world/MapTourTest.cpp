@@ -10,6 +10,7 @@ protected:
     MapTour() { setLanguage(GetParam()); }
 
     static void look(std::string_view view) {
+        advance(0.6s);
         settle();
         screenshot(fmt::format("{}-{}", GetParam(), view));
     }
@@ -41,13 +42,19 @@ TEST_P(MapTour, OfAPlayerWithThreeMines) {
 }
 
 TEST_P(MapTour, OfAPlayerWithAllMines) {
-    start({.cash = 1e42, .mines = 5, .shafts = 12, .level = 400, .managed = true, .away = 30h,
+    start({.cash = 1e42,
+           .mines = 5,
+           .shafts = 12,
+           .level = 400,
+           .managed = true,
+           .away = 30h,
            .edit = [](GameWorldModelLocator& game) {
                game.minefieldData.at(104).level = 6;
                game.minefieldData.at(diamond).level = 4;
            }});
     world().setAdBoost(gold, StringUtils::getUtcTimes(), 86'399);
     openMap();
+    tap(shoreOf(diamond));
     look("all");
     togglePanel(collectTab);
     look("all-collect");

@@ -16,7 +16,7 @@ protected:
     static void openWindowFor(int mineId) {
         openMap();
         togglePanel(prestigeTab);
-        tapText(text("world.relive"), findAll<ReliveItem>().at(mineId - coal));
+        tapText("Prestige", findAll<ReliveItem>().at(mineId - coal));
         waitForWindow(WindowType::WINDOW_ZENGSHOU);
     }
 
@@ -30,7 +30,8 @@ protected:
 TEST_F(Prestige, TheShownMineStartsOverOnceForItsPriceAndStaysSoAfterACrash) {
     start({.cash = BigDecimal("1e24"), .superCash = 100'000, .shafts = 4, .level = 20});
     openWindowFor(coal);
-    EXPECT_THAT(labels(&get<ReliveWindow>()), testing::IsSupersetOf({"Coal Hills Prestige", "1X", "2.5X", "50"}));
+    EXPECT_THAT(labels(&get<ReliveWindow>()),
+                testing::IsSupersetOf({"Coal Hills Prestige", "1X", "2.5X", "50"}));
     EXPECT_EQ(colorOf("470ab"), ColorUtil::YELLOW);
 
     const Point confirm = centerOf(get("reliveBtn"));

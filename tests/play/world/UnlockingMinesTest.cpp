@@ -1,4 +1,3 @@
-#include "framework/number/BigNumberUtil.hpp"
 #include "play/world/MapTest.hpp"
 #include "ui/controls/GIcon.hpp"
 #include "widgets/FishItem.hpp"
@@ -31,17 +30,20 @@ protected:
 TEST_F(UnlockingMines, TheNextMineIsBoughtOnceEnteredAndStillThereAfterACrash) {
     start({.cash = BigDecimal("9e18"), .shafts = 3});
     openMap();
-    EXPECT_THAT(states(), ElementsAre(STATE_CURRENT, STATE_WILLOPENED, STATE_CLOSED, STATE_CLOSED, STATE_CLOSED));
+    EXPECT_THAT(states(),
+                ElementsAre(STATE_CURRENT, STATE_WILLOPENED, STATE_CLOSED, STATE_CLOSED, STATE_CLOSED));
     EXPECT_THAT(labels(&city(gold)), testing::UnorderedElementsAre("Gold Dunes", "4ab"));
     EXPECT_THAT(labels(&city(ruby)), IsEmpty());
 
     tap(shoreOf(gold));
     advance(0.4s);
+    EXPECT_NEAR(get<MovieClip>({}, &city(gold)).currentFrame(), 5, 1);
     screenshot("unlocking");
     tap(shoreOf(gold));
     advance(2 * blastTime);
     EXPECT_EQ(cash(), BigDecimal("5e18"));
-    EXPECT_THAT(states(), ElementsAre(STATE_CURRENT, STATE_OPENED, STATE_WILLOPENED, STATE_CLOSED, STATE_CLOSED));
+    EXPECT_THAT(states(),
+                ElementsAre(STATE_CURRENT, STATE_OPENED, STATE_WILLOPENED, STATE_CLOSED, STATE_CLOSED));
     EXPECT_TRUE(shows("0", &city(gold)));
 
     crashAndRestart();
@@ -55,7 +57,8 @@ TEST_F(UnlockingMines, TheNextMineIsBoughtOnceEnteredAndStillThereAfterACrash) {
     EXPECT_EQ(world().curMinefiedld, gold);
     EXPECT_EQ(record(coal).shaftCount(), 3);
     openMap();
-    EXPECT_THAT(states(), ElementsAre(STATE_OPENED, STATE_CURRENT, STATE_WILLOPENED, STATE_CLOSED, STATE_CLOSED));
+    EXPECT_THAT(states(),
+                ElementsAre(STATE_OPENED, STATE_CURRENT, STATE_WILLOPENED, STATE_CLOSED, STATE_CLOSED));
 }
 
 TEST_F(UnlockingMines, CashThatIsShortAtTheTapOrAfterTheBlastBuysNothing) {
@@ -120,7 +123,7 @@ TEST_F(UnlockingMines, TheEnterButtonComesWithATapAndGoesWithOneElsewhere) {
     EXPECT_TRUE(shows("Enter", &city(gold)));
     tap(shoreOf(coal));
     EXPECT_FALSE(shows("Enter", &city(gold)));
-    tap(shoreOf(diamond) - Point(-60, 80));
+    tap(shoreOf(diamond));
     advance(blastTime);
     EXPECT_FALSE(shows("Enter"));
     EXPECT_EQ(world().minefieldData.size(), 2);
@@ -154,7 +157,8 @@ TEST_F(UnlockingMines, TilesCoverTheViewInEveryFrameOfAFling) {
         const auto tiles = std::span(pictures).subspan(1);
         EXPECT_LE(tiles.size(), 9);
         for (const Point corner : {Point(1, 1), Point(539, 1), Point(1, 958), Point(539, 958)})
-            EXPECT_TRUE(std::ranges::any_of(tiles, [&](GIcon* tile) { return tile->globalBounds().contains(corner); }));
+            EXPECT_TRUE(std::ranges::any_of(
+                tiles, [&](GIcon* tile) { return tile->globalBounds().contains(corner); }));
     }
 }
 
