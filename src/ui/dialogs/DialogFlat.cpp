@@ -47,6 +47,7 @@ void DialogFlat::initialize() {
     setTitleBgVisible(m_titleBgVisible);
 
     m_closeBtn = &addSkinButton(*m_frame, "close1", {}, {this, &DialogFlat::closeDialog});
+    m_closeBtn->setName("closeBtn");
     m_closeBtn->setPosition(m_size.width - m_closeBtn->width() - closeButtonInset, closeButtonInset);
     m_titleLabel = &addLabel(*m_frame, STYLE_BLACK_GROW_35, {}, {0, titleTop},
                              {.color = 0xFFFFFF, .size = titleSize, .bold = true, .touchable = false});
