@@ -1,5 +1,6 @@
 #include "platform/graphics/AppWindow.hpp"
 
+#include "platform/core/Diagnostics.hpp"
 #include "platform/core/EventLoop.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/device/Device.hpp"
@@ -59,6 +60,11 @@ struct VideoSystem {
 /// Whether SDL has fallen back on drawing into memory, where there is no desktop to fit into.
 bool isHeadless() {
     return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
+
+bool isMeantToBeHeadless() {
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver && std::string_view(driver) == "offscreen";
 }
 
 Size fittedToDesktop(Size size) {
@@ -129,8 +135,7 @@ AppWindow::AppWindow() = default;
 AppWindow::~AppWindow() = default;
 
 void AppWindow::showError(const std::string& title, const std::string& message) {
-    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (!driver || std::string_view(driver) != "offscreen")
+    if (!isMeantToBeHeadless())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
@@ -138,6 +143,11 @@ void AppWindow::open(const std::string& title) {
     m_native.reset();
     m_native = std::make_unique<Native>(title, m_screenSize);
     keepDriverLoaded();
+    if (isHeadless() && !isMeantToBeHeadless())
+        Diagnostics::trace("No display was found, so the game runs unseen.");
+
+    // The system hears of this wish only while there is a window.
+    Device::instance().setKeepAwake(Device::instance().keepsAwake());
     EventLoop::instance().poll.connect({this, &AppWindow::pollEvents});
 }
 
