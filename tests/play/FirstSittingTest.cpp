@@ -72,6 +72,12 @@ protected:
         }
     }
 
+    static void upgradeAllTo(int lastLevel) {
+        for (int level = 2; level <= lastLevel; ++level)
+            for (const StationId station : stations)
+                upgradeTo(station, level);
+    }
+
     static void hireManager(StationId station) {
         earn(model::Formulas::buyManagerCost(0));
         tap(get<mine::ManagerItem>({}, &viewOf(station)));
@@ -106,11 +112,11 @@ TEST_F(FirstSittingTest, FromAnEmptySaveToAManagedMineThatEarnsWhileThePlayerIsA
     EXPECT_NE(find("shopBtn"), nullptr);
     screenshot("sitting-menus");
 
-    for (const StationId station : stations)
-        upgradeTo(station, 10);
+    upgradeAllTo(10);
     screenshot("sitting-hints");
     for (const StationId station : stations)
         hireManager(station);
+    upgradeAllTo(30);
     ASSERT_NO_FATAL_FAILURE(openNextShaft());
     EXPECT_LT(clock().monotonic(), 15min);
 
