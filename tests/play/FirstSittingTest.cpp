@@ -7,7 +7,9 @@
 #include "ui/controls/GButton.hpp"
 #include "ui/controls/UIModelLocator.hpp"
 #include "ui/navigation/WindowManager.hpp"
+#include "widgets/menus/BottomMenuUI.hpp"
 #include "widgets/tutorial/NewbieGuide.hpp"
+#include "widgets/tutorial/TutorialImg.hpp"
 #include "widgets/tutorial/TutorialTip.hpp"
 
 namespace ruvid::test {
@@ -72,12 +74,6 @@ protected:
         }
     }
 
-    static void upgradeAllTo(int lastLevel) {
-        for (int level = 2; level <= lastLevel; ++level)
-            for (const StationId station : stations)
-                upgradeTo(station, level);
-    }
-
     static void hireManager(StationId station) {
         earn(model::Formulas::buyManagerCost(0));
         tap(get<mine::ManagerItem>({}, &viewOf(station)));
@@ -90,14 +86,15 @@ protected:
     }
 
     static void openNextShaft() {
-        drag({400, 700}, {400, 300}, 0.3s, 0.3s);
+        const int shafts = world().shaftCount();
+        drag({400, 650}, {400, 350}, 0.3s, 0.3s);
         advance(0.5s);
         auto& offer = findAll<mine::OpenButton>().back()->offer();
         ASSERT_EQ(offer.currency(), Currency::Gold);
         earn(offer.price().value());
         screenshot("sitting-second-shaft");
         tap(offer.button());
-        runUntil([] { return world().shaftCount() == 2; });
+        runUntil([&] { return world().shaftCount() > shafts; });
     }
 };
 
@@ -112,13 +109,12 @@ TEST_F(FirstSittingTest, FromAnEmptySaveToAManagedMineThatEarnsWhileThePlayerIsA
     EXPECT_NE(find("shopBtn"), nullptr);
     screenshot("sitting-menus");
 
-    upgradeAllTo(10);
-    screenshot("sitting-hints");
+    upgradeTo(firstShaft, 10);
     for (const StationId station : stations)
         hireManager(station);
-    upgradeAllTo(30);
+    upgradeTo(firstShaft, 25);
     ASSERT_NO_FATAL_FAILURE(openNextShaft());
-    EXPECT_LT(clock().monotonic(), 15min);
+    EXPECT_LT(clock().monotonic(), 10min);
 
     const BigDecimal cashAtExit = cash();
     const BigDecimal idleIncome = world().getDPI();
@@ -154,6 +150,24 @@ TEST_F(FirstSittingTest, ASecondShaftBringsTheMenuAsLevelFiveDoes) {
     ASSERT_NO_FATAL_FAILURE(openNextShaft());
     EXPECT_NE(find("shopBtn"), nullptr);
     EXPECT_NE(find<mine::ManagerItem>(), nullptr);
+}
+
+TEST_F(FirstSittingTest, TheHintsOfTheFirstMineComeWithItsShaftsAndGoForGood) {
+    const auto arrows = [] {
+        return std::ranges::count_if(findAll<widgets::TutorialImg>(&get<widgets::BottomMenuUI>()),
+                                     &Sprite::numChildren);
+    };
+    start({.cash = 1e12, .level = 10});
+    EXPECT_EQ(arrows(), 1) << "At the shop";
+    for (const int shafts : {2, 3, 4}) {
+        ASSERT_NO_FATAL_FAILURE(openNextShaft());
+        EXPECT_EQ(arrows(), shafts - 1);
+    }
+    screenshot("sitting-hints");
+
+    tap("worldBtn");
+    crashAndRestart();
+    EXPECT_EQ(arrows(), 0);
 }
 
 } // namespace

@@ -20,6 +20,7 @@ namespace {
 constexpr Rect backgroundArea{0, 50, 1085, 125};
 constexpr Rect backgroundGrid{40, 40, 60, 60};
 constexpr int promoteLabelDrop = 30;
+constexpr double promoteLabelSize = 38;
 
 Callback<> opens(WindowType window) {
     return [window] { WindowManager::setCurrentWindow(window); };
@@ -62,6 +63,9 @@ void BottomMenuUI::addButtons() {
     button("signBtn", "zjm_lb3", {15, -150}, opens(WindowType::WINDOW_SIGN));
 
     StyleManager::setButtonLabelFormat(*m_promoteBtn, 0, promoteLabelDrop);
+    TextFormat format = m_promoteBtn->labelFormat();
+    format.size = promoteLabelSize;
+    m_promoteBtn->setLabelFormat(format);
     timerHandler({});
 }
 

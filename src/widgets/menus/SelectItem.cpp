@@ -11,7 +11,8 @@ namespace {
 constexpr std::array captions{"X1", "X10", "X50", "MAX"};
 constexpr double cellWidth = 88;
 constexpr double highlightY = -2;
-constexpr double captionY = 15;
+constexpr double captionY = 16;
+constexpr int captionSize = 28;
 
 } // namespace
 
@@ -21,7 +22,8 @@ void SelectItem::onCreate() {
     m_highlight = &addImage(*this, "sj_fban", {0, highlightY});
 
     for (double x = 0; const char* caption : captions) {
-        addCenteredLabel(*this, STYLE_BLACK_GROW_30, caption, {x, captionY}, cellWidth).setTouchable(false);
+        addLabel(*this, STYLE_BLACK_GROW_30, caption, {x, captionY},
+                 {.maxWidth = cellWidth, .align = HAlign::Center, .size = captionSize, .touchable = false});
         x += cellWidth;
     }
 }
