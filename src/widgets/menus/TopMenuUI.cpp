@@ -42,6 +42,9 @@ void TopMenuUI::onCreate() {
     wallet.bind(&LoginModelLocator::goldValue, {this, &TopMenuUI::updataStore});
     wallet.bind(&LoginModelLocator::moneyValue, {this, &TopMenuUI::updataCurrency});
     NResponder::add(ApplicationCMD::PLAYER_UPDATE, {this, &TopMenuUI::updataVaule});
+    // The save that holds a new shaft or manager must also hold the income that follows from it.
+    NResponder::add(ApplicationCMD::OPEN_NEW_MINE_LAYER, {this, &TopMenuUI::updataVaule});
+    NResponder::add(ApplicationCMD::MANAGER_CHANGE, {this, &TopMenuUI::updataVaule});
     NResponder::add(ApplicationCMD::GET_MONEY_EFFECT, {this, &TopMenuUI::playEffectHandler});
 
     if (ScreenManager::currentScreen() != ScreenType::WORLD_SCREEN)
