@@ -17,8 +17,8 @@ namespace ruvid::windows {
 
 namespace {
 
-constexpr Rect invitationArea{50, 630, 667, 320};
-constexpr Rect timeLeftArea{50, 640, 667, 200};
+constexpr Rect invitationArea{20, 630, 727, 320};
+constexpr Rect timeLeftArea{20, 640, 727, 200};
 constexpr TextLook infoLook{.size = 46, .align = HAlign::Center};
 constexpr Rect barArea{54, 856, 659, 60};
 constexpr double pointerFps = 4;

@@ -34,7 +34,10 @@ void IncomeIncreaseItem::showEndless() {
 }
 
 void IncomeIncreaseItem::showTimeLeft(std::int64_t seconds) {
-    m_time->setText(StringUtils::secondToString(seconds, /*reserverMin=*/false, timeUnits));
+    std::string time = StringUtils::secondToString(seconds, /*reserverMin=*/false, timeUnits);
+    // A blank at the end would push it out of line with the other rows.
+    time.erase(time.find_last_not_of(' ') + 1);
+    m_time->setText(time);
 }
 
 } // namespace ruvid::windows

@@ -31,9 +31,9 @@ constexpr double areaPadding = 28;
 constexpr double areaGap = 10;
 
 constexpr Size emblemSize{800, 800};
-constexpr Rect emblemIconArea{-120, -215, 240, 240};
-constexpr Rect emblemTextArea{-300, 30, 600, 170};
-constexpr TextLook emblemLook{.size = 130, .align = HAlign::Center, .color = ColorUtil::LABEL_YELLOW};
+constexpr Rect emblemIconArea{-95, -170, 190, 190};
+constexpr Rect emblemTextArea{-300, 20, 600, 150};
+constexpr TextLook emblemLook{.size = 116, .align = HAlign::Center, .color = ColorUtil::LABEL_YELLOW};
 
 constexpr std::string_view boostWord = "IncomeIncreaseWindow.increase.@text";
 

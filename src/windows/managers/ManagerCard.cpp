@@ -19,7 +19,7 @@ constexpr std::array<Color, 3> gradeColors{ColorUtil::WHITE, 0x7FD8FF, ColorUtil
 
 constexpr double textX = ManagerCard::thirdLine.x;
 constexpr double lineHeight = 60;
-constexpr TextLook nameLook{.size = 42};
+constexpr int nameSize = 42;
 constexpr TextLook effectLook{.size = 34, .color = ColorUtil::LIGHT_YELLOW};
 
 constexpr Rect medalArea{textX, lineHeight, lineHeight, lineHeight};
@@ -33,12 +33,12 @@ Color colorOfGrade(int grade) {
 
 } // namespace
 
-ManagerCard::ManagerCard(double textWidth, SkillIcon skillIcon) {
+ManagerCard::ManagerCard(double textWidth, SkillIcon skillIcon) : m_textWidth(textWidth) {
     addImage(*this, "jg_txk");
-    m_name = &addText(*this, {}, {textX, 0, textWidth, lineHeight}, nameLook);
+    m_name = &addLabel(*this, STYLE_BLACK_GROW_35, {}, {}, {.size = nameSize});
     m_details = &add<Sprite>();
     addPortrait();
-    addEffect(textWidth, skillIcon);
+    addEffect(skillIcon);
 }
 
 void ManagerCard::addPortrait() {
@@ -47,7 +47,7 @@ void ManagerCard::addPortrait() {
     m_grade = &addText(*m_details, {}, gradeArea, gradeLook);
 }
 
-void ManagerCard::addEffect(double textWidth, SkillIcon skillIcon) {
+void ManagerCard::addEffect(SkillIcon skillIcon) {
     double indent = 0;
     if (skillIcon == SkillIcon::Shown) {
         addImage(*m_details, "jg_jn_icon", medalArea.origin(), medalArea.size());
@@ -56,11 +56,11 @@ void ManagerCard::addEffect(double textWidth, SkillIcon skillIcon) {
         indent = medalRoom;
     }
     m_effect =
-        &addText(*m_details, {}, {textX + indent, lineHeight, textWidth - indent, lineHeight}, effectLook);
+        &addText(*m_details, {}, {textX + indent, lineHeight, m_textWidth - indent, lineHeight}, effectLook);
 }
 
 void ManagerCard::show(const Manager& manager) {
-    m_name->setText(manager.record.managerName);
+    showName(manager.record.managerName);
     m_details->setVisible(manager.director != nullptr);
     if (!manager.director)
         return;
@@ -73,6 +73,13 @@ void ManagerCard::show(const Manager& manager) {
     m_effect->setText(director.effectTips());
     if (m_skillIcon)
         m_skillIcon->setTexture(SkillButton::iconOf(director));
+}
+
+void ManagerCard::showName(std::string_view name) {
+    // A long name shrinks, since there is no line for it to wrap into.
+    m_name->setText(name);
+    m_name->setScale(std::min(m_textWidth / m_name->layoutSize().width, 1.0));
+    m_name->setPosition(textX, (lineHeight - m_name->height()) / 2);
 }
 
 } // namespace ruvid::windows

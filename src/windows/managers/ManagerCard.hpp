@@ -23,8 +23,10 @@ public:
 
 private:
     void addPortrait();
-    void addEffect(double textWidth, SkillIcon skillIcon);
+    void addEffect(SkillIcon skillIcon);
+    void showName(std::string_view name);
 
+    double m_textWidth;
     GLabel* m_name = nullptr;
     /// Holds all that comes from the template.
     Sprite* m_details = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/texts/LocaleManager.hpp"
 #include "widgets/RewardedVideo.hpp"
 #include "windows/managers/ManagerCard.hpp"
+#include "windows/managers/SkillMeter.hpp"
 #include "windows/parts/Skins.hpp"
 
 namespace ruvid::windows {
@@ -13,6 +14,8 @@ constexpr Size frameSize{685, 828};
 constexpr Rect cardBox{18, 22, 559, 224};
 constexpr Point cardCorner{38, 40};
 constexpr double textWidth = 330;
+constexpr Rect durationArea{cardCorner + ManagerCard::thirdLine, {textWidth, 48}};
+constexpr TextLook durationLook{.size = 32};
 
 constexpr Rect headingArea{40, 262, 260, 80};
 constexpr TextLook headingLook{.size = 40, .color = ColorUtil::LABEL_NORMAL};
@@ -39,6 +42,7 @@ void ManagerSellWindow::initialize() {
 void ManagerSellWindow::addManager() {
     addPanel(*this, "manager_row_bg", cardBox, boxGrid);
     m_card = &addAt<ManagerCard>(cardCorner, textWidth, ManagerCard::SkillIcon::Hidden);
+    m_duration = &addText(*this, {}, durationArea, durationLook);
 }
 
 void ManagerSellWindow::addPrice() {
@@ -55,6 +59,7 @@ void ManagerSellWindow::addButtons() {
 
 void ManagerSellWindow::onData() {
     m_card->show(vars());
+    m_duration->setText(vars().director ? SkillMeter::durationOf(*vars().director) : "");
     m_price->show(vars().record.costValue);
 }
 

@@ -27,6 +27,7 @@ private:
     void doSell(int managerId, ManagerRoster::Refund refund);
 
     ManagerCard* m_card = nullptr;
+    GLabel* m_duration = nullptr;
     AmountTag* m_price = nullptr;
 };
 

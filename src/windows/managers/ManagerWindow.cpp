@@ -16,6 +16,7 @@ namespace {
 constexpr Point panelCorner{23, 26};
 constexpr double tabsY = 290;
 constexpr double tabGap = 2;
+constexpr double tabIconY = 19;
 constexpr Rect listBox{23, 384, 924, 850};
 constexpr Rect listArea{35, 396, 908, 826};
 constexpr double rowGap = 10;
@@ -106,6 +107,7 @@ void ManagerWindow::showTabs() {
         tab.setSkin(Button::Skin::Default, imageOf(tabs.skin, "_down"));
         tab.setSkin(Button::Skin::Selected, imageOf(tabs.skin, "_up"));
         tab.setIcon(imageOf(tabs.icons[index]));
+        tab.setIconPosition(Point((tab.width() - tab.icon()->width()) / 2, tabIconY));
     });
     m_tabs->setX(listBox.center().x - m_tabs->width() / 2);
 }

@@ -47,7 +47,7 @@ void SkillMeter::show(const Manager& manager) {
 
     const auto [phase, secondsLeft] = manager.skill();
     m_phase = phase;
-    m_duration->setText(durationText(m_director->durationTimeSeconds()));
+    m_duration->setText(durationOf(*m_director));
     m_duration->setVisible(phase == Ready);
     m_runningBar->setVisible(phase == Running);
     m_coolingBar->setVisible(phase == Cooling);
@@ -57,6 +57,10 @@ void SkillMeter::show(const Manager& manager) {
     if (secondsLeft > 0)
         m_countDown.start(clockIdOf(manager, phase), secondsLeft, {this, &SkillMeter::showSecondsLeft},
                           {this, [this] { ranOut.emit(); }});
+}
+
+std::string SkillMeter::durationOf(const protocol::PsCfgDirector& director) {
+    return durationText(director.durationTimeSeconds());
 }
 
 void SkillMeter::showSecondsLeft(std::int64_t seconds) {

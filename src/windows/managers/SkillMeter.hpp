@@ -14,6 +14,9 @@ public:
 
     void show(const Manager& manager);
 
+    /// "Duration:60s".
+    [[nodiscard]] static std::string durationOf(const protocol::PsCfgDirector& director);
+
     /// The time that it counted has run out: the manager is to be read and shown again.
     Signal<> ranOut;
 

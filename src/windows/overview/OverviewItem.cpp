@@ -17,8 +17,8 @@ constexpr Point cardCorner{14, 12};
 constexpr double textWidth = 290;
 
 constexpr Rect figuresBox{518, 16, 258, 176};
-constexpr Rect placeArea{532, 24, 230, 52};
-constexpr int placeSize = 30;
+constexpr Rect placeArea{528, 24, 238, 52};
+constexpr int placeSize = 28;
 constexpr Point incomeCenter{647, 104};
 constexpr TextLook incomeLook{.size = 34, .align = HAlign::Center};
 constexpr double incomeIconSize = 44;

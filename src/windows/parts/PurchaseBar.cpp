@@ -11,6 +11,9 @@ namespace {
 constexpr Rect priceArea{-400, -50, 430, 96};
 constexpr Point buttonCenter{235, 0};
 
+/// Pure red is hard to read on the dark plate.
+constexpr Color tooDearColor = 0xFF5A48;
+
 } // namespace
 
 PurchaseBar::PurchaseBar(std::string_view buttonStyle, std::string_view caption, Callback<> onBuy)
@@ -22,7 +25,7 @@ void PurchaseBar::showPrice(const std::optional<BigDecimal>& price, bool isDisco
     m_button->setEnabled(isAffordable);
     m_price->setVisible(price.has_value());
     m_price->show(price.value_or(0));
-    m_price->label().setColor(!isAffordable  ? ColorUtil::RED
+    m_price->label().setColor(!isAffordable  ? tooDearColor
                               : isDiscounted ? ColorUtil::GREEN
                                              : ColorUtil::WHITE);
 }

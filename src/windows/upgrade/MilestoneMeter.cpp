@@ -36,6 +36,7 @@ MilestoneMeter::MilestoneMeter(double width) {
     m_nextBar = &addProgressBar(*this, "bar1", barArea, barGrid);
     m_currentBar = &addProgressBar(*this, "bar", barArea, barGrid);
     m_currentBar->setBackgroundSkin(nullptr);
+    m_currentBar->setSize(barArea.size());
 
     m_bonus = &addAmount(*this, "capital_01", bonusIconSize, {width, bonusY}, bonusLook);
 }

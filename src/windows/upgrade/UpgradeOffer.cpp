@@ -40,7 +40,9 @@ bool UpgradeOffer::buy() const {
     auto& wallet = LoginModelLocator::instance();
     if (!price || !wallet.charge(Currency::Gold, *price, Saved::Later))
         return false;
-    GameWorldModelLocator::instance().setStationLevel(station, nextLevel);
+    auto& world = GameWorldModelLocator::instance();
+    world.setStationLevel(station, nextLevel);
+    world.updataDPI();
     if (earnsBonus())
         wallet.credit(Currency::Money, bonus, Saved::Later);
     return true;
