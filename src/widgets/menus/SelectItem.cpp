@@ -11,8 +11,8 @@ namespace {
 constexpr std::array captions{"X1", "X10", "X50", "MAX"};
 constexpr double cellWidth = 88;
 constexpr double highlightY = -2;
-constexpr double captionY = 16;
-constexpr int captionSize = 28;
+constexpr double captionY = 17;
+constexpr int captionSize = 26;
 
 } // namespace
 
