@@ -24,7 +24,7 @@ constexpr Point stonePlace{10, 8};
 constexpr double stoneScale = 0.8;
 
 // The amounts of all rows stand in one column, as in a sum on paper.
-constexpr double textLeft = 98;
+constexpr double textLeft = 96;
 constexpr double signMiddle = 110;
 constexpr double amountLeft = 130;
 constexpr int signSize = 44;
@@ -33,8 +33,8 @@ constexpr TextLook amountLook{.size = 34};
 constexpr double earningsMiddle = 33;
 constexpr Rect noteArea{textLeft, 0, rowWidth - textLeft, 2 * earningsMiddle};
 constexpr TextLook noteLook{.size = 30};
-constexpr double boostTop = 58;
-constexpr int boostSize = 27;
+constexpr double boostTop = 59;
+constexpr int boostSize = 25;
 
 constexpr Size buttonSize{360, 108};
 constexpr Point videoIconPlace{26, 22};
