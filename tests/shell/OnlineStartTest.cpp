@@ -121,6 +121,20 @@ TEST_F(OnlineStartTest, AFailedUpdateWaitsForThePlayerToTryAgain) {
     EXPECT_TRUE(usesUpdate());
 }
 
+TEST_F(OnlineStartTest, AVersionUnderReviewIsSentToTheReviewServer) {
+    standIn().serve(paths::serverList, [](auto&) {
+        return R"(<service><iosStates>
+                    <state checkServerUrl="http://review.invalid" checkVersion="1.1.2" isCheck="1"/>
+                  </iosStates></service>)";
+    });
+    LoginModelLocator::instance().userServerId = "31";
+    start();
+
+    EXPECT_EQ(LoginModelLocator::instance().userServer, "http://review.invalid");
+    EXPECT_EQ(LoginModelLocator::instance().userServerId, "");
+    EXPECT_FALSE(net::ServiceModelLocator::instance().isQuickLogin);
+}
+
 TEST_F(OnlineStartTest, OffersANewerVersionOnlyWhenTheUpdateIsOptional) {
     standIn().setListValue("version", "1.2.0");
     standIn().setListValue("updateInfo", "A new seam has been found!");

@@ -60,7 +60,7 @@ void onLoginData() {
     applyLoginSwitches();
     AccountReports::startReport();
     NResponder::dispatch(ApplicationCMD::LOADING_STATE, config::LoadingState::Finished, {}, {});
-    NextPhase::instance().onAllInit();
+    std::exchange(NextPhase::instance().onAllInit, {})();
 
     // Only now are there alerts to ask with.
     if (isUpdateOffered())
