@@ -27,6 +27,10 @@ void CallbackTarget::belongTo(const Owner& owner) {
     m_lifetime = owner.lifetime();
 }
 
+std::shared_ptr<const Owner> CallbackTarget::sharedOwner() const {
+    return m_owner ? m_owner->weak_from_this().lock() : nullptr;
+}
+
 bool CallbackTarget::operator==(const CallbackTarget& other) const {
     // A new object may stand at a dead owner's address, and must not pass for it.
     return m_owner == other.m_owner && m_address == other.m_address && m_closure == other.m_closure &&

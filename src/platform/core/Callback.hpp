@@ -66,6 +66,9 @@ protected:
 
     void belongTo(const Owner& owner);
 
+    /// Null for an owner that is not held by `shared_ptr`: nothing can keep that one alive.
+    [[nodiscard]] std::shared_ptr<const Owner> sharedOwner() const;
+
     template <typename Pointer>
     void storeAddress(Pointer pointer) {
         static_assert(sizeof pointer <= sizeof m_address);
@@ -131,9 +134,9 @@ public:
     }
 
     Result operator()(Args... args) const {
-        const auto keepAlive = m_lifetime.lock();
-        if (!m_thunk || (m_owner && !keepAlive))
+        if (!*this)
             return Result();
+        const auto keepAlive = sharedOwner();
         return reinterpret_cast<Thunk>(m_thunk)(*this, std::forward<Args>(args)...);
     }
 

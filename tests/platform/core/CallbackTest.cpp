@@ -48,6 +48,16 @@ TEST(Callback, OutlivesWhatItsFunctionDestroys) {
     EXPECT_EQ(seen, 1);
 }
 
+TEST(Callback, AnOwnerThatDiesInOneCallbackSilencesItsOthersAtOnce) {
+    auto counter = std::make_unique<Counter>();
+    const Callback<> other(counter.get(), &Counter::bump);
+    const Callback<> destroy(counter.get(), [&] {
+        counter.reset();
+        EXPECT_FALSE(other);
+    });
+    destroy();
+}
+
 TEST(Signal, CallsEachListenerOnceWithTheArgumentsItTakes) {
     Counter counter;
     Signal<int, const std::string&> signal;
