@@ -3,26 +3,30 @@
 #include "platform/core/ScopeExit.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace ruvid::platform::detail {
 
 struct SignalBase::Listeners {
     std::vector<CallbackTarget> slots;
-    int emissions = 0;
+    /// The walks in progress. They go by index, so emptied slots stay until the last one has ended.
+    int walks = 0;
 
+    /// Drops the listeners that match, and those whose owner has died.
     template <typename Predicate>
     void drop(Predicate matches) {
-        for (auto& slot : slots)
-            if (matches(slot))
-                slot = {};
-        compact();
+        // What a listener captured may come back to this signal as it dies, so it dies outside the list.
+        ++walks;
+        for (std::size_t index = 0; index < slots.size(); ++index)
+            if (!slots[index] || matches(slots[index]))
+                std::exchange(slots[index], {});
+        if (--walks == 0)
+            std::erase_if(slots, [](const CallbackTarget& slot) { return !slot && !slot.owner(); });
     }
 
-    // An emission walks the slots by index, so emptied ones stay until it has ended.
     void compact() {
-        if (emissions == 0)
-            std::erase_if(slots, [](const CallbackTarget& slot) { return !slot; });
+        drop([](const CallbackTarget&) { return false; });
     }
 };
 
@@ -42,18 +46,18 @@ void SignalBase::add(const CallbackTarget& listener) {
 }
 
 void SignalBase::remove(const CallbackTarget& listener) {
-    if (m_listeners)
-        m_listeners->drop([&](const CallbackTarget& slot) { return slot == listener; });
+    if (const auto listeners = m_listeners)
+        listeners->drop([&](const CallbackTarget& slot) { return slot == listener; });
 }
 
 void SignalBase::disconnectAll(const Owner* owner) {
-    if (m_listeners)
-        m_listeners->drop([&](const CallbackTarget& slot) { return slot.owner() == owner; });
+    if (const auto listeners = m_listeners)
+        listeners->drop([&](const CallbackTarget& slot) { return slot.owner() == owner; });
 }
 
 void SignalBase::clear() {
-    if (m_listeners)
-        m_listeners->drop([](const CallbackTarget&) { return true; });
+    if (const auto listeners = m_listeners)
+        listeners->drop([](const CallbackTarget&) { return true; });
 }
 
 bool SignalBase::empty() const {
@@ -66,9 +70,9 @@ void SignalBase::visit(Visitor visitor, void* context) const {
     if (!listeners)
         return;
 
-    ++listeners->emissions;
+    ++listeners->walks;
     const ScopeExit finish([&] {
-        --listeners->emissions;
+        --listeners->walks;
         listeners->compact();
     });
     const auto& slots = listeners->slots;

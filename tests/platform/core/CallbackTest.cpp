@@ -71,6 +71,23 @@ TEST(Signal, CallsEachListenerOnceWithTheArgumentsItTakes) {
     EXPECT_TRUE(signal.empty());
 }
 
+TEST(Signal, WhatADroppedListenerHeldMayComeBackToTheSignal) {
+    Signal<> signal;
+    Counter leaving;
+    std::array<Counter, 20> joining;
+    const auto join = [&](void*) {
+        for (Counter& counter : joining)
+            signal.connect({&counter, &Counter::bump});
+    };
+    signal.connect({&leaving, [held = std::shared_ptr<void>(nullptr, join)] {}});
+    signal.connect({&leaving, &Counter::bump});
+
+    signal.disconnectAll(&leaving);
+    signal.emit();
+    EXPECT_EQ(leaving.total, 0);
+    EXPECT_EQ(joining.back().total, 1);
+}
+
 TEST(Signal, SurvivesChangesDuringAnEmission) {
     Counter removed;
     Counter added;
