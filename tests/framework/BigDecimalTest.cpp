@@ -95,6 +95,16 @@ TEST(BigDecimal, TextReadsBackUnchanged) {
     EXPECT_EQ(D("-1.2E-8").toPlainString(), "-0.000000012");
 }
 
+TEST(BigDecimal, TravelsThroughAStreamWithItsScale) {
+    std::stringstream stream;
+    const BigDecimal amounts[]{BigDecimal("3.000E+4"), BigDecimal("-0.50")};
+    for (const BigDecimal& amount : amounts)
+        amount.writeExternal(stream);
+    for (const BigDecimal& amount : amounts)
+        EXPECT_TRUE(BigDecimal::readExternal(stream).equals(amount)) << amount;
+    EXPECT_THROW((void)BigDecimal::readExternal(stream), NumberFormatError);
+}
+
 TEST(BigDecimal, DoublesTravelAsTheirShortestText) {
     const std::pair<double, const char*> cases[]{
         {0, "0"},

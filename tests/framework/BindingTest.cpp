@@ -66,5 +66,19 @@ TEST_F(BindingTest, BindingsEndByUnbindingOrDisposingAndAreNotCopied) {
     EXPECT_THAT(calls, ElementsAre("b 1>7"));
 }
 
+TEST_F(BindingTest, ATargetCanLeaveAllModelsAtOnce) {
+    follow(&Purse::level, first, "a");
+    const auto other = Model::clone(purse);
+    other->bind(&Purse::level, {&first, [&] { calls.emplace_back("other"); }});
+    Model::clone(purse)->bind(&Purse::level, {&first, [] {}});
+    follow(&Purse::level, second, "b");
+    calls.clear();
+
+    Binder::remove(&first);
+    purse.setProperty(&Purse::level, 2);
+    other->setProperty(&Purse::level, 2);
+    EXPECT_THAT(calls, ElementsAre("b 1>2"));
+}
+
 } // namespace
 } // namespace ruvid::framework

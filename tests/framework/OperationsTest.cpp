@@ -41,6 +41,22 @@ TEST_F(OperationsTest, ARequestNobodyHoldsCarriesItsVariablesAndIsAnswered) {
                                                         clock().wall().time_since_epoch().count()));
 }
 
+TEST_F(OperationsTest, AQueueAndATimeOutThatNobodyHoldsStillEnd) {
+    const auto timed = [&](std::string id, Milliseconds timeout) {
+        auto oper = make<RetryOper>();
+        oper->id = std::move(id);
+        oper->timeout = timeout;
+        oper->alawaySuccess = true;
+        oper->completed.connect(note);
+        return oper;
+    };
+    timed("alone", 50ms)->execute();
+    make<Queue>(Queue::Children{timed("first", 100ms), timed("second", 100ms)})->execute();
+    advance(1s);
+    EXPECT_THAT(events, ElementsAre("alone operation_complete", "first operation_complete",
+                                    "second operation_complete"));
+}
+
 TEST_F(OperationsTest, AFailingRequestIsTriedFourTimesAndFailsOnce) {
     test::TestServer server;
     make<HTTPOper>(server.url("/missing"), HttpMethod::Get, HTTPOper::Variables{}, note, note)->execute();

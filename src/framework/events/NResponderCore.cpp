@@ -29,6 +29,17 @@ void NResponderCore::Channel::reclaim() {
     std::erase_if(responders, hasEnded);
 }
 
+bool NResponderCore::Channel::retireMatches(const Criteria& criteria) {
+    bool found = false;
+    for (const auto& responder : responders) {
+        if (responder->matches(criteria)) {
+            retire(*responder);
+            found = true;
+        }
+    }
+    return found;
+}
+
 void NResponderCore::add(std::shared_ptr<NResponder> responder) {
     Channel& channel = m_channels[responder->action()];
     channel.reclaim();
@@ -50,19 +61,15 @@ void NResponderCore::retire(NResponder& responder) {
 }
 
 bool NResponderCore::remove(const Criteria& criteria) {
-    bool removed = false;
-    for (auto& [action, channel] : m_channels) {
-        if (criteria.action && *criteria.action != action)
-            continue;
-        for (const auto& responder : channel.responders) {
-            if (responder->matches(criteria)) {
-                retire(*responder);
-                removed = true;
-            }
-        }
-        channel.reclaim();
-    }
-    return removed;
+    std::vector<Channel*> thinned;
+    for (auto& [action, channel] : m_channels)
+        if ((!criteria.action || *criteria.action == action) && channel.retireMatches(criteria))
+            thinned.push_back(&channel);
+
+    // Not during the walk: a listener that is let go of may add to the table as it dies.
+    for (Channel* channel : thinned)
+        channel->reclaim();
+    return !thinned.empty();
 }
 
 bool NResponderCore::has(const Criteria& criteria) const {

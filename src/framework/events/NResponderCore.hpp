@@ -34,6 +34,7 @@ private:
         NResponder::AnyListener command;
         int dispatches = 0;
 
+        bool retireMatches(const Criteria& criteria);
         void reclaim();
     };
 

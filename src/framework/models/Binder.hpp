@@ -16,6 +16,10 @@ public:
     // Bindings belong to one model, so a copy starts without any.
     Binder(const Binder&) {}
     Binder& operator=(const Binder&) = delete;
+    ~Binder();
+
+    /// Unbinds `target` from every model there is.
+    static void remove(const Owner* target);
 
     void track(Targets& property);
     void unbind(const Owner* target);
@@ -25,6 +29,8 @@ public:
     Callback<> onChange;
 
 private:
+    void leaveRegistry();
+
     std::vector<Targets*> m_properties;
 };
 

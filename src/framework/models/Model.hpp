@@ -2,6 +2,7 @@
 
 #include "framework/models/Binder.hpp"
 #include "framework/models/Property.hpp"
+#include "framework/system/Construct.hpp"
 
 namespace ruvid::framework {
 
@@ -48,6 +49,12 @@ public:
     template <typename Self, typename... T>
     void inject(const Self& data, Property<T> Self::*... members) {
         (setProperty(members, (data.*members).get()), ...);
+    }
+
+    /// A new model with the values of `model`, and none of its bindings.
+    template <std::derived_from<Model> Self>
+    [[nodiscard]] static std::shared_ptr<Self> clone(const Self& model) {
+        return Construct<Self>(model);
     }
 
     /// Ends all bindings, unless the model is persistent.

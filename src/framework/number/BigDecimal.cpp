@@ -140,9 +140,9 @@ int compareMagnitudes(const BigDecimal& a, const BigDecimal& b) {
 
 } // namespace
 
-const BigDecimal BigDecimal::ZERO = 0;
-const BigDecimal BigDecimal::ONE = 1;
-const BigDecimal BigDecimal::TEN = 10;
+constinit const BigDecimal BigDecimal::ZERO = 0;
+constinit const BigDecimal BigDecimal::ONE = 1;
+constinit const BigDecimal BigDecimal::TEN = 10;
 
 BigDecimal BigDecimal::add(const BigDecimal& other, DecimalContext context) const {
     if (context.isExact() || (isZero() && other.isZero()))

@@ -29,7 +29,7 @@ public:
     BigDecimal() = default;
 
     template <std::integral Integer>
-    requires(!std::same_as<Integer, bool>) BigDecimal(Integer value) : m_unscaled(value) {}
+    requires(!std::same_as<Integer, bool>) constexpr BigDecimal(Integer value) : m_unscaled(value) {}
 
     /// Takes the shortest decimal that reads back as `value`, so 0.1 is exactly one tenth.
     BigDecimal(double value);
@@ -94,6 +94,10 @@ public:
     /// form has an exponent that is a multiple of three.
     [[nodiscard]] std::string toString(bool engineering = false) const;
     [[nodiscard]] std::string toPlainString() const;
+
+    /// The stored form as one quoted string of a stream.
+    void writeExternal(std::ostream& stream) const;
+    [[nodiscard]] static BigDecimal readExternal(std::istream& stream);
 
     BigDecimal operator-() const { return negate(); }
     friend BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) { return a.add(b); }

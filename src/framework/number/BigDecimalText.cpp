@@ -5,6 +5,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <istream>
 #include <limits>
 #include <ostream>
 
@@ -131,6 +133,16 @@ std::string BigDecimal::toPlainString() const {
     if (m_scale < 0)
         return setScale(0).toPlainString();
     return withSign(sign(), withPoint(m_unscaled.digits(), precision() - m_scale));
+}
+
+void BigDecimal::writeExternal(std::ostream& stream) const {
+    stream << std::quoted(toString());
+}
+
+BigDecimal BigDecimal::readExternal(std::istream& stream) {
+    std::string text;
+    stream >> std::quoted(text);
+    return BigDecimal(text);
 }
 
 std::ostream& operator<<(std::ostream& stream, const BigDecimal& number) {

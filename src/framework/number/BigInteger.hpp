@@ -20,7 +20,7 @@ public:
     BigInteger() = default;
 
     template <std::integral Integer>
-    BigInteger(Integer value) : m_narrow(value) {}
+    constexpr BigInteger(Integer value) : m_narrow(value) {}
 
     /// None unless `digits` is one or more decimal digits and nothing else.
     static std::optional<BigInteger> fromDigits(std::string_view digits);

@@ -20,7 +20,7 @@ void Oper::execute() {
     started.emit({OperationEvent::OPERATION_START, this});
     step = Step::RUN;
     if (holdInstance)
-        SingletonFactory::get<RunningOpers>().held.insert(self);
+        hold();
     if (immediately)
         completed.emit({OperationEvent::OPERATION_COMPLETE, this});
 }
@@ -54,6 +54,10 @@ void Oper::halt() {
     end();
     if (const auto current = queue.lock())
         current->haltChild(*this);
+}
+
+void Oper::hold() {
+    SingletonFactory::get<RunningOpers>().held.insert(shared(*this));
 }
 
 void Oper::end() {

@@ -33,6 +33,9 @@ protected:
     virtual void failFunction(const OperResult&) {}
     virtual void end();
 
+    /// Keeps the operation alive until its `end`, for work that nothing else would hold it through.
+    void hold();
+
 private:
     void finish(const Announcement& announcement, std::string_view type);
 };

@@ -76,6 +76,7 @@ void Queue::startFirst() {
         result();
         return;
     }
+    hold();
     const auto child = m_children.front();
     child->started.connect({this, &Queue::onChildStarted});
     child->completed.connect({this, &Queue::onChildCompleted});

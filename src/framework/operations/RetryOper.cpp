@@ -3,8 +3,10 @@
 namespace ruvid::framework {
 
 void RetryOper::execute() {
-    if (timeout > 0ms)
+    if (timeout > 0ms) {
+        hold();
         m_timer.start(timeout, {this, &RetryOper::onTimeout});
+    }
     Oper::execute();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/system/Construct.hpp"
 #include "platform/core/SingletonFactory.hpp"
 
 #include <vector>
@@ -14,7 +15,7 @@ public:
     static std::shared_ptr<T> getObject(Args&&... args) {
         auto& idle = SingletonFactory::get<Idle<T>>().objects;
         if (idle.empty())
-            return make<T>(std::forward<Args>(args)...);
+            return Construct<T>(std::forward<Args>(args)...);
         auto object = std::move(idle.back());
         idle.pop_back();
         return object;
