@@ -14,8 +14,38 @@ namespace {
 
 constexpr double consoleWidth = 403;
 constexpr double consoleShareOfScreen = 0.7;
+constexpr double consoleScaleWithoutScreen = 1.2;
 constexpr Point consolePlace{5, 140};
 constexpr double statisticsScale = 2;
+
+constexpr std::pair<const char*, std::string GameConfig::*> plainTexts[]{
+    {"GameVersion", &GameConfig::gameVersion},
+    {"Language", &GameConfig::language},
+    {"LanguageNew", &GameConfig::newLanguage},
+    {"LoginSdk", &GameConfig::loginSdk},
+    {"Quality", &GameConfig::quality},
+    {"QQSendHead", &GameConfig::qqSendHead},
+    {"httpServiceUrl", &GameConfig::httpServiceUrl},
+    {"OfficialSiteAddress", &GameConfig::officialSiteAddress},
+    {"MobileBindAddress", &GameConfig::mobileBindAddress},
+    {"PlenroCenter", &GameConfig::plenroCenter},
+    {"StrategyAddress", &GameConfig::strategyAddress},
+    {"BBSAddress", &GameConfig::bbsAddress},
+    {"PayAddress", &GameConfig::payAddress},
+    {"extensionImages", &GameConfig::extensionImages},
+};
+
+constexpr std::pair<const char*, bool GameConfig::*> flags[]{
+    {"ContainVideo", &GameConfig::containVideo},
+    {"LibraryMode", &GameConfig::libraryMode},
+    {"jpegXRMode", &GameConfig::jpegXRMode},
+    {"CookieMode", &GameConfig::cookieMode},
+};
+
+double consoleScale() {
+    const double screenWidth = platform::AppWindow::instance().screenSize().width;
+    return screenWidth > 0 ? screenWidth * consoleShareOfScreen / consoleWidth : consoleScaleWithoutScreen;
+}
 
 bool isOn(std::string_view flag) {
     return parseInt(flag) == 1;
@@ -39,22 +69,16 @@ std::string GameConfig::elementText(const pugi::xml_node& root, const char* name
 void GameConfig::fromXML(const pugi::xml_node& root) {
     const auto text = [&](const char* name) { return elementText(root, name); };
 
-    gameVersion = text("GameVersion");
-    language = text("Language");
-    newLanguage = text("LanguageNew");
+    for (const auto& [element, field] : plainTexts)
+        this->*field = text(element);
+    for (const auto& [element, field] : flags)
+        this->*field = isOn(text(element));
+
     if (supportLanguages.empty())
         supportLanguages = parseLanguages(text("SupportLanguage"));
-    setShowLog(isOn(text("ShowLog")));
-    loginSdk = text("LoginSdk");
-    containVideo = isOn(text("ContainVideo"));
-    libraryMode = isOn(text("LibraryMode"));
-    jpegXRMode = isOn(text("jpegXRMode"));
     platform = parseInt(text("Platform"));
-    quality = text("Quality");
-
-    qqSendHead = text("QQSendHead");
+    setShowLog(isOn(text("ShowLog")));
     setGateway(text("LoginAddress"), text("LoginPort"), text("LoginPorts"));
-    httpServiceUrl = text("httpServiceUrl");
     servicePath = platform::Settings::instance().text("servicePath");
 }
 
@@ -82,8 +106,7 @@ void GameConfig::setShowLog(bool show) {
     // Early in the start there is no display yet, and the console comes without the statistics.
     auto* display = SingletonFactory::find<engine::Display>();
     if (show) {
-        const double screenWidth = platform::AppWindow::instance().screenSize().width;
-        Log::showLogAt(screenWidth * consoleShareOfScreen / consoleWidth, consolePlace.x, consolePlace.y);
+        Log::showLogAt(consoleScale(), consolePlace.x, consolePlace.y);
         if (display)
             display->showStatistics(statisticsScale);
     } else {

@@ -56,6 +56,16 @@ public:
     std::vector<int> loginPorts; ///< In the order of trying, `loginPort` first.
     std::string qqSendHead;      ///< The host that a portal's proxy forwards the gateway connection to.
 
+    /// The publisher's pages, and two options of the portals that host the game.
+    std::string officialSiteAddress;
+    std::string mobileBindAddress;
+    std::string plenroCenter;
+    std::string strategyAddress;
+    std::string bbsAddress;
+    std::string payAddress;
+    std::string extensionImages;
+    bool cookieMode = false;
+
     /// Switches for the diagnostic files.
     bool savelog = false;
     bool checkMissingChar = false;
