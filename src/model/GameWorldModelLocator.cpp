@@ -62,6 +62,7 @@ void GameWorldModelLocator::initData() {
         m_reportTimer.repeat(routinePeriod, {this, &GameWorldModelLocator::synchronizationFirbase});
     }
 
+    putAwayLiveMine();
     const bool isNewMine = !minefieldData.contains(curMinefiedld);
     if (isNewMine) {
         const auto* row = config::RuvidMetadataManager::instance().getMineItem(curMinefiedld);
@@ -86,6 +87,11 @@ void GameWorldModelLocator::makeLive(MineInfoVO& record) {
     setProperty(&GameWorldModelLocator::elevatorStorageVaule, record.elevatorStorageVaule);
 }
 
+void GameWorldModelLocator::putAwayLiveMine() {
+    updateShownRecord();
+    m_liveMineId.reset();
+}
+
 MineInfoVO& GameWorldModelLocator::addMine(int minefieldId, int productId) {
     MineInfoVO& record = minefieldData[minefieldId] = {};
     record.minefiedId = minefieldId;
@@ -99,7 +105,7 @@ void GameWorldModelLocator::listInRegion(int minefieldId) {
     region.templateId = curContinentId;
     if (std::ranges::find(region.openMineInfos, minefieldId) == region.openMineInfos.end()) {
         region.openMineInfos.push_back(minefieldId);
-        savePlayerData();
+        saveContinentDB();
     }
 }
 
@@ -113,22 +119,33 @@ void GameWorldModelLocator::synchronizationData() {
 void GameWorldModelLocator::updateShownRecord() {
     if (!m_liveMineId)
         return;
-    if (haveGetIdleValue)
+    if (haveGetIdleValue) {
         lastCollectTimeSeconds = StringUtils::getUtcTimes();
+
+        // A faulty table row must not stand in the way of the save.
+        platform::EventLoop::instance().guarded([this] { updataDPI(); });
+    }
     MineInfoVO& record = minefieldData.at(*m_liveMineId);
     static_cast<MineState&>(record) = *this;
     record.elevatorStorageVaule = elevatorStorageVaule;
 }
 
 void GameWorldModelLocator::savePlayerData() {
+    for (const auto& [id, mine] : minefieldData)
+        SQLlite::instance().updataPlayerTable(mine);
     ProgressSaver::saveSoon();
+}
+
+void GameWorldModelLocator::saveContinentDB() {
+    for (const auto& [id, region] : continentDic)
+        SQLlite::instance().updataContinentDB(region);
 }
 
 void GameWorldModelLocator::enteMinefield(int minefieldId) {
     const bool isAnother = minefieldId != m_liveMineId;
     curMinefiedld = minefieldId;
     if (isAnother) {
-        updateShownRecord();
+        putAwayLiveMine();
         haveGetIdleValue = false;
         for (auto& [id, record] : minefieldData)
             record.idleFlag = id != minefieldId;
@@ -154,9 +171,10 @@ MineInfoVO& GameWorldModelLocator::createNewPropertyVO(const protocol::PsCfgMine
 void GameWorldModelLocator::rebirthMinefield(int minefieldId) {
     if (!minefieldData.contains(minefieldId))
         return;
-    updateShownRecord();
     if (minefieldId == m_liveMineId)
-        m_liveMineId.reset();
+        putAwayLiveMine();
+    else
+        updateShownRecord();
 
     const MineInfoVO before = minefieldData.at(minefieldId);
     addMine(minefieldId, before.prodPropId).level = before.level + 1;
@@ -167,6 +185,7 @@ void GameWorldModelLocator::replaceRecords(std::map<int, ContinentVO> regions,
     m_liveMineId.reset();
     continentDic = std::move(regions);
     minefieldData = std::move(mines);
+    saveContinentDB();
     savePlayerData();
     initData();
 }

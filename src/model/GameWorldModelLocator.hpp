@@ -52,12 +52,13 @@ public:
     /// paid.
     void synchronizationData();
 
-    /// Copies the live state into the shown mine's record. Its idle period starts anew only if the earnings
-    /// of the last one have been paid.
+    /// Copies the live state into the shown mine's record. Only if the earnings of its last idle period have
+    /// been paid does a new one start, at the income that the mine has now.
     void updateShownRecord();
 
-    /// Asks for a save.
+    /// Hand the records of all mines, and of all regions, to the save.
     void savePlayerData();
+    void saveContinentDB();
 
     // Mines.
 
@@ -108,8 +109,11 @@ public:
     /// None for an id that was never given, such as 0.
     [[nodiscard]] std::optional<ManagerVO> getManagerData(int id) const;
 
-    /// Stores a new or changed manager, and asks for a save.
+    [[nodiscard]] std::optional<ManagerVO> loadManagerData(int id) const { return getManagerData(id); }
+
+    /// Both store a new or changed manager, and ask for a save.
     void updataManagerData(const ManagerVO& manager);
+    void saveManagerData(const ManagerVO& manager) { updataManagerData(manager); }
 
     /// How many were ever hired.
     [[nodiscard]] int getManagerNum() const;
@@ -173,6 +177,9 @@ private:
     MineInfoVO& addMine(int minefieldId, int productId);
     void listInRegion(int minefieldId);
     void makeLive(MineInfoVO& record);
+
+    /// Leaves the live state in its record, and the live fields free for another.
+    void putAwayLiveMine();
 
     /// Whether the first mine is shown, before any prestige and with exactly that many shafts.
     [[nodiscard]] bool isFirstMineWith(int shafts) const;

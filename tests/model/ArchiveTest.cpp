@@ -100,6 +100,8 @@ TEST_F(ArchiveTest, AFaultAnywhereInTheArchiveChangesNothing) {
         [](auto&, auto& mine) { mine.elevator.edit().level = 1'000'000; },
         [](auto&, auto& mine) { mine.elevator.edit().assignedDirectorId = 99; },
         [](auto&, auto& mine) { mine.shaftSet.edit().shafts.clear(); },
+        [](auto&, auto& mine) { mine.shaftSet.edit().shafts.resize(31, PsShaftInfo{.level = 1}); },
+        [](auto&, auto& mine) { mine.level = 3; },
     };
     world().elevatorLevel = 41;
     world().updataManagerData({.managerId = 12, .managerName = "Kept"});

@@ -52,6 +52,7 @@ TEST(Formulas, FollowTheirCurvesToTheDigit) {
         {Formulas::buyManagerCost(3), "12500"},
         {Formulas::buyManagerCost(4), "100000"},
         {Formulas::buyManagerCost(7), "51200000"},
+        {Formulas::buyManagerCost(1'000'000).round(BigDecimal::defMathContext), "1.797E+313"},
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, D(expected));

@@ -33,18 +33,18 @@ TEST_F(GameWorldTest, AFirstStartOpensTheFirstMineAndALaterOneLoadsIt) {
 
 TEST_F(GameWorldTest, TimeAwayEarnsFromTheThirtyFirstSecondWithoutLimit) {
     for (const auto& [away, earned] :
-         {std::pair(30s, 0), {31s, 62}, {-500s, 0}, {400'000'000s, 800'000'000}}) {
+         {std::pair(30s, 0.0), {31s, 7.75}, {-500s, 0}, {400'000'000s, 100'000'000}}) {
         play();
-        world().idleCashIps = 2;
+        manageMine();
         quitAndReturn(away);
         EXPECT_EQ(world().idleCollectValue, earned);
-        EXPECT_EQ(world().getPastTime(), earned / 2);
+        EXPECT_EQ(world().getPastTime(), earned * 4);
     }
 }
 
 TEST_F(GameWorldTest, ChangingMinesKeepsEachAndOffersTheEarningsOfTheOneEntered) {
     play();
-    world().idleCashIps = 2;
+    manageMine();
     world().elevatorLevel = 7;
     world().setProperty(&GameWorldModelLocator::elevatorStorageVaule, 40);
     buyMine(102);
@@ -66,7 +66,7 @@ TEST_F(GameWorldTest, ChangingMinesKeepsEachAndOffersTheEarningsOfTheOneEntered)
     world().enteMinefield(101);
     EXPECT_EQ(world().elevatorLevel, 7);
     EXPECT_EQ(*world().elevatorStorageVaule, 40);
-    EXPECT_EQ(world().idleCollectValue, 200);
+    EXPECT_EQ(world().idleCollectValue, 25);
     EXPECT_EQ(WindowManager::currentWindow(), WindowType::DIALOG_AD_COLLECT);
 
     // Left and saved before they were collected, the earnings are still there.
@@ -74,7 +74,18 @@ TEST_F(GameWorldTest, ChangingMinesKeepsEachAndOffersTheEarningsOfTheOneEntered)
     quitAndReturn(50s);
     EXPECT_EQ(world().curMinefiedld, 103);
     world().enteMinefield(101);
-    EXPECT_EQ(world().idleCollectValue, 300);
+    EXPECT_EQ(world().idleCollectValue, 37.5);
+}
+
+TEST_F(GameWorldTest, ShowingTheMineAgainKeepsWhatIsNotSavedYetAndPaysNothingTwice) {
+    play();
+    manageMine();
+    frames();
+    clock().skip(100s);
+    world().elevatorLevel = 9;
+    world().initData();
+    EXPECT_EQ(world().elevatorLevel, 9);
+    EXPECT_EQ(world().idleCollectValue, 0);
 }
 
 TEST_F(GameWorldTest, APrestigeStartsTheMineAgainOneLevelHigher) {
@@ -107,9 +118,10 @@ TEST_F(GameWorldTest, AMineThatWasNeverPlayedDoesNotEarnSince1970) {
     play();
     buyMine(102);
     world().enteMinefield(102);
-    world().idleCashIps = 1;
+    manageMine();
+    world().updataDPI();
     quitAndReturn(60s);
-    EXPECT_EQ(world().idleCollectValue, 60);
+    EXPECT_EQ(world().idleCollectValue, 15);
 }
 
 TEST_F(GameWorldTest, RunningSkillsCountInTheOverviewAndTheArrowsButNotInIdleIncome) {

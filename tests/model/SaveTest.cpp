@@ -90,18 +90,40 @@ TEST_F(SaveTest, LeavingAndStoreCreditsDoNotWaitForTheTurnToEnd) {
 
 TEST_F(SaveTest, IdleEarningsAreNeitherSavedAwayNorPaidTwice) {
     playWithCash(1000);
-    world().idleCashIps = 2;
+    manageMine();
     quitAndReturn(100s);
     upgradeElevator();
     quitAndReturn(100s);
     EXPECT_EQ(world().elevatorLevel, 2);
-    ASSERT_EQ(world().idleCollectValue, 400);
+    ASSERT_EQ(world().idleCollectValue, 50);
 
     wallet().credit(Currency::Gold, world().idleCollectValue);
     world().haveGetIdleValue = true;
     crashAfterThisTurn();
-    EXPECT_EQ(*wallet().goldValue, 1300);
+    EXPECT_EQ(*wallet().goldValue, 950);
     EXPECT_EQ(world().idleCollectValue, 0);
+}
+
+TEST_F(SaveTest, TheSaveOfAHireAlreadyHoldsTheIncomeThatItBrings) {
+    playWithCash(1000);
+    ASSERT_TRUE(wallet().charge(Currency::Gold, 100));
+    manageMine();
+    crashAfterThisTurn();
+    EXPECT_EQ(world().idleCashIps, 0.25);
+}
+
+TEST_F(SaveTest, AViewsErrorDoesNotPartAPurchaseFromItsPrice) {
+    playWithCash(1000);
+    wallet().bind(&LoginModelLocator::goldValue, [](const BigDecimal& cash) {
+        if (cash < 1000)
+            throw std::runtime_error("no such picture");
+    });
+    int errors = 0;
+    loop().uncaughtError.clear();
+    loop().uncaughtError.connect([&] { ++errors; });
+
+    EXPECT_TRUE(wallet().charge(Currency::Gold, 100));
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(SaveTest, WhatIsCreditedBeforeTheMineLoadsJoinsWhatWasThere) {

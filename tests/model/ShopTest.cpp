@@ -55,8 +55,8 @@ TEST_F(ShopTest, ATimedBoostIsExtendedWhileItRunsAndCountsToItsLastSecond) {
 }
 
 TEST_F(ShopTest, InstantCashPaysForAllMinesAndCountsTheAdTwice) {
-    world().idleCashIps = 10;
-    buyMine(102).idleCashIps = 2;
+    manageMine();
+    buyMine(102).idleCashIps = 11.75;
     world().synchronizationData();
     buyAndUse(fiveSecondsOfCash);
     EXPECT_EQ(*wallet().goldValue, 600);

@@ -1,4 +1,5 @@
 #include "model/fixtures/ModelTest.hpp"
+#include "platform/core/Diagnostics.hpp"
 #include "platform/storage/KeyValueStores.hpp"
 
 namespace ruvid::model {
@@ -65,6 +66,22 @@ TEST_F(WalletTest, AnOlderRecordLoadsAndItsPasswordLeavesTheSave) {
     EXPECT_FALSE(stored().contains("userPassword") || stored().contains("quickUserPassword"));
     EXPECT_FALSE(wallet().isFirstBuy);
     EXPECT_THAT(wallet().serverArr, IsEmpty());
+}
+
+TEST_F(WalletTest, APasswordThatCannotBeStoredOutlastsTheBackground) {
+    play();
+    writeScratch(storage() / "credentials", "a file where the folder belongs");
+    std::vector<std::string> problems;
+    auto& reported = platform::Diagnostics::instance().problemReported;
+    reported.clear();
+    reported.connect([&](std::string_view text) { problems.emplace_back(text); });
+
+    wallet().quickUserPassword = "guest";
+    platform::Device::instance().deactivate();
+    platform::Device::instance().activate();
+    reported.clear();
+    EXPECT_EQ(wallet().quickUserPassword, "guest");
+    EXPECT_THAT(problems, Contains(HasSubstr("Cannot store a credential")));
 }
 
 } // namespace

@@ -116,10 +116,11 @@ bool LoginModelLocator::charge(Currency currency, const BigDecimal& price, Saved
 }
 
 void LoginModelLocator::setBalance(Currency currency, BigDecimal amount, Saved saved) {
-    // Asked for first, since a bound view may throw.
     if (saved == Saved::Soon)
         ProgressSaver::saveSoon();
-    setProperty(purseOf(currency), std::move(amount));
+
+    // An error in a view must not reach a buyer who has paid, and has yet to take the goods.
+    platform::EventLoop::instance().guarded([&] { setProperty(purseOf(currency), std::move(amount)); });
 }
 
 void LoginModelLocator::addServer() {
@@ -141,7 +142,8 @@ void LoginModelLocator::load(const StoreData& data) {
     for (Secret& secret : m_secrets)
         loadSecret(secret, data);
 
-    serverArr = readServers(data.text("servers").value_or(""));
+    servers = data.text("servers").value_or("[]");
+    serverArr = readServers(servers);
     lastFieldID = data.text("lastFieldID").value_or("1");
     currMineID = parseInt(data.text("currMineID").value_or(""));
     if (currMineID > 0)
@@ -172,6 +174,9 @@ void LoginModelLocator::save(StoreData& data) {
 }
 
 void LoginModelLocator::loadSecret(Secret& secret, const StoreData& data) {
+    // A password that could not be stored yet is newer than the store's.
+    if (!storeSecret(secret))
+        return;
     secret.stored = CredentialStore::read(credentialName(path(), secret.key)).value_or("");
     // Older saves hold the password in the clear. It moves over now, and the next save drops it.
     this->*secret.field = data.text(secret.key).value_or(secret.stored);

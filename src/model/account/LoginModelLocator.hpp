@@ -66,6 +66,9 @@ public:
     /// The servers signed in to, most recent first: each by its id, or else its address.
     std::vector<std::string> serverArr;
 
+    /// That list as it was last loaded, in JSON.
+    std::string servers = "[]";
+
     /// The identifier made for a device that has none of its own.
     std::optional<std::string> localUserID;
     std::optional<std::string> consumes;

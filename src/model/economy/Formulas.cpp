@@ -1,6 +1,8 @@
 #include "model/economy/Formulas.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ruvid::model {
 
@@ -81,7 +83,10 @@ BigDecimal Formulas::priceWeight(double discount) {
 BigDecimal Formulas::buyManagerCost(int hired) {
     if (hired < cheapHires)
         return 100 * std::pow(5, hired);
-    return BigDecimal(100'000) * std::pow(8, hired - cheapHires);
+
+    // An archive may bring any count, and an infinity is no amount.
+    const double steps = std::min(std::pow(8, hired - cheapHires), std::numeric_limits<double>::max());
+    return BigDecimal(100'000) * steps;
 }
 
 } // namespace ruvid::model

@@ -12,6 +12,9 @@ using namespace protocol;
 
 namespace {
 
+/// Every mine has the shafts of this region.
+constexpr int shaftTableRegion = 1;
+
 void require(bool condition, std::string_view otherwise) {
     if (!condition)
         throw std::runtime_error(std::string(otherwise));
@@ -29,7 +32,7 @@ BigDecimal amountOf(const Slot<std::string>& field) {
     return amount;
 }
 
-ManagerVO getManagerDataVo(const PsDirectorInfo& director) {
+ManagerVO managerOf(const PsDirectorInfo& director) {
     require(director.id() > 0 && director.id() < std::numeric_limits<int>::max(),
             "a manager has no valid id");
     const auto* name = RuvidMetadataManager::instance().getDirectorName(director.nameId());
@@ -43,21 +46,42 @@ ManagerVO getManagerDataVo(const PsDirectorInfo& director) {
             .nameId = director.nameId()};
 }
 
-/// Takes over the managers of one kind of station: those who are not sold, and not `assigned`, wait.
+/// The managers of a set who are not sold.
+std::vector<ManagerVO> getManagerDataVo(const PsDirectorSetInfo& set) {
+    std::vector<ManagerVO> managers;
+    for (const PsDirectorInfo& director : set.allDirectors)
+        if (director.soldFlag() == 0)
+            managers.push_back(managerOf(director));
+    return managers;
+}
+
+std::vector<int> getAwaitManagers(const std::vector<ManagerVO>& hired, const std::vector<int>& assigned) {
+    std::vector<int> waiting;
+    for (const ManagerVO& manager : hired)
+        waiting.push_back(manager.managerId);
+    for (const int id : assigned)
+        require(id == 0 || std::erase(waiting, id) > 0, "an assigned manager is missing");
+    return waiting;
+}
+
+/// Takes over the managers of one kind of station.
 void readManagers(const PsDirectorSetInfo& set, WorkerType type, const std::vector<int>& assigned,
                   MineState& mine, std::vector<ManagerVO>& managers) {
     require(set.hireDirectorTimes() >= 0, "a hire count is negative");
+    const std::vector<ManagerVO> hired = getManagerDataVo(set);
     mine.hireCount(type) = set.hireDirectorTimes();
+    mine.waitingManagers(type) = getAwaitManagers(hired, assigned);
+    managers.insert(managers.end(), hired.begin(), hired.end());
+}
 
-    std::vector<int>& waiting = mine.waitingManagers(type);
-    for (const PsDirectorInfo& director : set.allDirectors) {
-        if (director.soldFlag() == 0) {
-            managers.push_back(getManagerDataVo(director));
-            waiting.push_back(director.id());
-        }
-    }
-    for (const int id : assigned)
-        require(id == 0 || std::erase(waiting, id) > 0, "an assigned manager is missing");
+/// A mine that the tables cannot describe would be saved, and then earn nothing for good.
+void requireRows(const MineInfoVO& mine) {
+    const RuvidMetadataManager& tables = RuvidMetadataManager::instance();
+    if (!tables.getMineItem(mine.minefiedId))
+        return;
+    require(tables.getMineShaft(shaftTableRegion, mine.shaftCount()),
+            "a mine has more shafts than there are");
+    require(tables.getMinePrestige(mine.minefiedId, mine.level), "a mine has an unknown prestige level");
 }
 
 template <typename Info>
@@ -116,6 +140,7 @@ ArchivedRecords readArchive(const PsArchivedInfo& archive) {
         ContinentVO region{.templateId = continent.templateId()};
         for (const PsMineInfo& info : continent.mines) {
             MineInfoVO& mine = records.mines[info.templateId()] = readMine(info, records.managers);
+            requireRows(mine);
             readProduct(archive, mine);
             region.openMineInfos.push_back(mine.minefiedId);
         }

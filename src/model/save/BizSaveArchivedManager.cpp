@@ -25,7 +25,7 @@ void BizSaveArchivedManager::scBizLoadArchived(const protocol::ScBizLoadArchived
 
     GameWorldModelLocator& world = GameWorldModelLocator::instance();
     for (const ManagerVO& manager : records.managers)
-        world.updataManagerData(manager);
+        world.saveManagerData(manager);
     world.replaceRecords(std::move(records.regions), std::move(records.mines));
 }
 

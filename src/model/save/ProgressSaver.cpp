@@ -36,10 +36,8 @@ bool ProgressSaver::saveNow() {
 void ProgressSaver::collect() {
     GameWorldModelLocator& world = GameWorldModelLocator::instance();
     world.updateShownRecord();
-    for (const auto& [id, region] : world.continentDic)
-        SQLlite::instance().updataContinentDB(region);
-    for (const auto& [id, mine] : world.minefieldData)
-        SQLlite::instance().updataPlayerTable(mine);
+    world.saveContinentDB();
+    world.savePlayerData();
     SystemManager::saveModel(LoginModelLocator::instance());
 }
 

@@ -31,10 +31,12 @@ public:
 
     [[nodiscard]] const std::vector<ContinentVO>& loadContinentDB() const;
     void updataContinentDB(const ContinentVO& region);
+    void updataContinentTable(const ContinentVO& region) { updataContinentDB(region); }
     void delContinentDB();
 
     [[nodiscard]] const std::vector<ItemVO>& loadItemsFromDB() const;
-    /// Adds the row when the bag never held that item.
+    /// An item has one row, whichever of the two is called first.
+    void addItem(const ItemVO& item) { updateItem(item); }
     void updateItem(const ItemVO& item);
     void delItemDB();
 
