@@ -38,7 +38,7 @@ protected:
 const Class agentClass{"game.module.glog::Agent", &Object::type};
 
 TEST_F(LoggingTest, ALineNamesItsCallerAndPassesOwnAppendersFirst) {
-    Logger& logger = LoggerFactory::getLogger(agentClass);
+    LoggerImpl& logger = LoggerFactory::getLogger(agentClass);
     EXPECT_EQ(&logger, &LoggerFactory::getLogger("glog::Agent"));
     logger.addAppender(std::make_shared<TraceAppender>());
 
@@ -48,7 +48,7 @@ TEST_F(LoggingTest, ALineNamesItsCallerAndPassesOwnAppendersFirst) {
     EXPECT_THAT(lines, ElementsAre(AllOf(testing::StartsWith("E>"),
                                          EndsWith("[glog::Agent]:TestBody(" + line + ") | dug 3)"))));
     EXPECT_THAT(traces, ElementsAre("2030-03-14 09:00:00 ERROR glog::Agent.TestBody(" + line + ") - dug 3"));
-    EXPECT_THROW(Logger("orphan").info("lost"), std::logic_error);
+    EXPECT_THROW(LoggerImpl("orphan").info("lost"), std::logic_error);
 }
 
 TEST(ParameterizedMessage, FillsPlacesAndHonoursEscapes) {

@@ -28,7 +28,7 @@ TEST_F(RestTemplateTest, EncodesItsQueryAndHandsOnAnyReply) {
     query.add("a", std::nullopt);
     RestTemplate().getForObject(server.url("/logs"), query, keepReply());
     waitForTransfers();
-    RestTemplate().postForFuture(server.url("/logs"))->setCompleted(keepReply());
+    RestTemplate().postForFuture(server.url("/logs"), query)->setCompleted(keepReply());
     waitForTransfers();
 
     const auto visits = server.visits();

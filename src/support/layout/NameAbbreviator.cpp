@@ -15,9 +15,11 @@ public:
     std::string abbreviate(std::string_view name) const override { return std::string(name); }
 };
 
+enum class MaxElementAbbreviatorStrategy { DROP, RETAIN };
+
 class MaxElementAbbreviator final : public NameAbbreviator {
 public:
-    enum class Strategy { DROP, RETAIN };
+    using Strategy = MaxElementAbbreviatorStrategy;
 
     MaxElementAbbreviator(std::size_t count, Strategy strategy) : m_count(count), m_strategy(strategy) {}
 
@@ -88,7 +90,7 @@ std::unique_ptr<NameAbbreviator> NameAbbreviator::getAbbreviator(std::string_vie
     if (!std::ranges::all_of(number, StringUtils::isDigit))
         return std::make_unique<PatternAbbreviator>(option);
 
-    using enum MaxElementAbbreviator::Strategy;
+    using enum MaxElementAbbreviatorStrategy;
     return std::make_unique<MaxElementAbbreviator>(parseInt(number), drops ? DROP : RETAIN);
 }
 

@@ -2,7 +2,7 @@
 
 #include "framework/text/StringUtil.hpp"
 #include "support/layout/NameAbbreviator.hpp"
-#include "support/logging/LoggerFactory.hpp"
+#include "support/logging/StatusLogger.hpp"
 #include "support/util/StringUtils.hpp"
 
 #include <algorithm>
@@ -11,59 +11,97 @@ namespace ruvid::support {
 
 namespace {
 
-PatternConverter datePatternConverter(const ConverterOptions& options) {
-    std::string pattern(options.empty() ? DateUtils::defaultPattern : options.front());
-    if (pattern == "DEFAULT")
-        pattern = "yyyy-MM-dd HH:mm:ss,SSS";
-    return [pattern](const LogEvent& event) { return DateUtils::format(event.date, pattern); };
-}
+/// The date patterns that an option may name.
+struct FixedFormat {
+    static constexpr std::string_view DEFAULT = "yyyy-MM-dd HH:mm:ss,SSS";
+};
+
+class DatePatternConverter final : public LogEventPatternConverter {
+    void initialize() override {
+        if (!options.empty())
+            m_pattern = options.front() == "DEFAULT" ? FixedFormat::DEFAULT : options.front();
+    }
+
+    void format(const LogEvent& event, StringBuilder& builder) const override {
+        builder.append(DateUtils::format(event.date, m_pattern));
+    }
+
+    std::string m_pattern{DateUtils::defaultPattern};
+};
 
 /// Its option, a list of "key=value", is checked and changes nothing.
-PatternConverter levelPatternConverter(const ConverterOptions& options) {
-    if (!options.empty())
+class LevelPatternConverter final : public LogEventPatternConverter {
+    void initialize() override {
+        if (options.empty())
+            return;
         for (const std::string_view item : StringUtil::split(options.front(), ','))
             if (std::ranges::count(item, '=') != 1)
                 StatusLogger::getLogger().error("Invalid option {}", StringUtils::trim(item));
-    return [](const LogEvent& event) { return std::string(nameOf(event.level)); };
-}
+    }
 
-PatternConverter loggerPatternConverter(const ConverterOptions& options) {
-    const std::shared_ptr abbreviator =
-        NameAbbreviator::getAbbreviator(options.empty() ? "" : options.front());
-    return [abbreviator](const LogEvent& event) { return abbreviator->abbreviate(event.loggerName); };
-}
+    void format(const LogEvent& event, StringBuilder& builder) const override {
+        builder.append(nameOf(event.level));
+    }
+};
 
-PatternConverter messagePatternConverter(const ConverterOptions&) {
-    return &LogEvent::message;
-}
+class LoggerPatternConverter final : public LogEventPatternConverter {
+    void initialize() override {
+        if (!options.empty())
+            m_abbreviator = NameAbbreviator::getAbbreviator(options.front());
+    }
 
-PatternConverter lineLocationPatternConverter(const ConverterOptions&) {
-    return [](const LogEvent& event) { return std::to_string(event.callLineNumber); };
-}
+    void format(const LogEvent& event, StringBuilder& builder) const override {
+        builder.append(m_abbreviator->abbreviate(event.loggerName));
+    }
 
-PatternConverter methodLocationPatternConverter(const ConverterOptions&) {
-    return [](const LogEvent& event) { return event.callMethodName.value_or("null"); };
+    std::unique_ptr<NameAbbreviator> m_abbreviator = NameAbbreviator::getDefaultAbbreviator();
+};
+
+class MessagePatternConverter final : public LogEventPatternConverter {
+    void format(const LogEvent& event, StringBuilder& builder) const override {
+        builder.append(event.message);
+    }
+};
+
+class LineLocationPatternConverter final : public LogEventPatternConverter {
+    void format(const LogEvent& event, StringBuilder& builder) const override {
+        builder.append(std::to_string(event.callLineNumber));
+    }
+};
+
+class MethodLocationPatternConverter final : public LogEventPatternConverter {
+    void format(const LogEvent& event, StringBuilder& builder) const override {
+        builder.append(event.callMethodName);
+    }
+};
+
+template <typename Converter>
+std::unique_ptr<LogEventPatternConverter> create() {
+    return std::make_unique<Converter>();
 }
 
 struct ConverterRule {
     std::string_view name;
-    PatternConverter (*make)(const ConverterOptions&);
+    std::unique_ptr<LogEventPatternConverter> (*create)();
 };
 
-constexpr ConverterRule converterRules[] = {
-    {"d", datePatternConverter},         {"p", levelPatternConverter},  {"m", messagePatternConverter},
-    {"L", lineLocationPatternConverter}, {"c", loggerPatternConverter}, {"M", methodLocationPatternConverter},
+constexpr ConverterRule converterRules[]{
+    {"d", create<DatePatternConverter>},    {"p", create<LevelPatternConverter>},
+    {"m", create<MessagePatternConverter>}, {"L", create<LineLocationPatternConverter>},
+    {"c", create<LoggerPatternConverter>},  {"M", create<MethodLocationPatternConverter>},
 };
 
 } // namespace
 
-PatternConverter makeConverter(std::string_view name, const ConverterOptions& options) {
+std::unique_ptr<LogEventPatternConverter> LogEventPatternConverter::named(std::string_view name,
+                                                                          ConverterOptions options) {
     const auto* rule = std::ranges::find(converterRules, name, &ConverterRule::name);
-    return rule == std::end(converterRules) ? nullptr : rule->make(options);
-}
-
-PatternConverter literalConverter(std::string text) {
-    return [text = std::move(text)](const LogEvent&) { return text; };
+    if (rule == std::end(converterRules))
+        return nullptr;
+    auto converter = rule->create();
+    converter->options = std::move(options);
+    converter->initialize();
+    return converter;
 }
 
 } // namespace ruvid::support

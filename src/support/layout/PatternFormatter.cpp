@@ -1,5 +1,7 @@
 #include "support/layout/PatternFormatter.hpp"
 
+#include "framework/log/Log.hpp"
+
 namespace ruvid::support {
 
 void FormattingInfo::format(int fieldStart, StringBuilder& builder) const {
@@ -14,9 +16,14 @@ void FormattingInfo::format(int fieldStart, StringBuilder& builder) const {
 
 void PatternFormatter::format(const LogEvent& event, StringBuilder& builder) const {
     const int fieldStart = builder.length();
-    builder.append(converter(event));
-    if (field != FormattingInfo{})
+    converter->format(event, builder);
+    if (!skipFormattingInfo())
         field.format(fieldStart, builder);
+}
+
+std::string PatternFormatter::toString() const {
+    return fmt::format("{{ class:{}, converter:{} }}", Log::Target(this).className(),
+                       Log::Target(converter.get()).className());
 }
 
 } // namespace ruvid::support

@@ -7,6 +7,8 @@ namespace ruvid::support {
 
 /// The room that a piece of a line gets. The default changes nothing.
 struct FormattingInfo {
+    static constexpr FormattingInfo getDefault() { return {}; }
+
     bool leftAlign = false;
     int minLength = 0;
     int maxLength = std::numeric_limits<int>::max();
@@ -22,10 +24,14 @@ struct FormattingInfo {
 
 /// One piece of a pattern: what to write, and in how much room.
 struct PatternFormatter {
-    PatternConverter converter;
+    std::unique_ptr<LogEventPatternConverter> converter;
     FormattingInfo field;
 
+    [[nodiscard]] bool skipFormattingInfo() const { return field == FormattingInfo::getDefault(); }
     void format(const LogEvent& event, StringBuilder& builder) const;
+
+    /// Names the converter's class, for diagnostics.
+    [[nodiscard]] std::string toString() const;
 };
 
 } // namespace ruvid::support

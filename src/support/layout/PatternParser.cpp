@@ -1,6 +1,6 @@
 #include "support/layout/PatternParser.hpp"
 
-#include "support/logging/LoggerFactory.hpp"
+#include "support/logging/StatusLogger.hpp"
 #include "support/util/StringUtils.hpp"
 
 namespace ruvid::support {
@@ -36,7 +36,7 @@ void PatternParser::readSpecifier() {
     const std::string_view specifier = textSoFar();
     const ConverterOptions options = readOptions();
     for (std::size_t length = name.size(); length > 0; --length) {
-        if (PatternConverter converter = makeConverter(name.substr(0, length), options)) {
+        if (auto converter = LogEventPatternConverter::named(name.substr(0, length), options)) {
             emitLiteral();
             m_formatters.push_back({std::move(converter), *field});
             m_literal = name.substr(length);
@@ -113,7 +113,7 @@ void PatternParser::reportUnknown(std::string_view name) const {
 
 void PatternParser::emitLiteral() {
     if (!m_literal.empty())
-        m_formatters.push_back({literalConverter(std::exchange(m_literal, {}))});
+        m_formatters.push_back({std::make_unique<LiteralPatternConverter>(std::exchange(m_literal, {}))});
 }
 
 bool PatternParser::accept(char character) {

@@ -16,14 +16,14 @@ public:
 /// An appender that writes lines, in the simple layout unless it is given another.
 class BasedLogAppender : public LogAppender {
 public:
-    explicit BasedLogAppender(std::unique_ptr<Layout> layout = std::make_unique<SimpleLayout>())
+    explicit BasedLogAppender(std::shared_ptr<const Layout> layout = SimpleLayout::getInstance())
         : m_layout(std::move(layout)) {}
 
 protected:
     [[nodiscard]] std::string format(const LogEvent& event) const { return m_layout->toSerializable(event); }
 
 private:
-    std::unique_ptr<Layout> m_layout;
+    std::shared_ptr<const Layout> m_layout;
 };
 
 /// Writes to the debug output.

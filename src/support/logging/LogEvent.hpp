@@ -22,6 +22,11 @@ enum class LogLevel {
 
 std::string_view nameOf(LogLevel level);
 
+/// Whether a logger of `level` lets an event of the `other` through.
+constexpr bool isGreaterOrEqual(LogLevel level, LogLevel other) {
+    return level >= other;
+}
+
 /// One call of a logger, on its way to the appenders.
 struct LogEvent {
     std::string loggerName;

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "support/logging/LogAppender.hpp"
-#include "support/logging/ParameterizedMessage.hpp"
+#include "support/logging/LogEvent.hpp"
+#include "support/logging/Message.hpp"
 
 #include <source_location>
 
 namespace ruvid::support {
 
-/// A named source of log events. It hands those that its level lets through to its own appenders, and then to
-/// those of its parents. Without a level of its own it takes the nearest parent's.
+/// A named source of log events. A call below its level costs nothing but the test.
+///
+///     logger.debug("dug {} on floor {}", ore, floor);
 class Logger {
 public:
-    /// The pattern of a `ParameterizedMessage`, which notes where it was written.
+    /// The pattern of a message, which notes where it was written.
     struct Pattern {
         Pattern(const char* text, std::source_location caller = std::source_location::current())
             : text(text ? text : "null"), caller(caller) {}
@@ -20,9 +21,9 @@ public:
         std::source_location caller;
     };
 
-    using Appenders = std::vector<std::shared_ptr<LogAppender>>;
+    virtual ~Logger() = default;
 
-    explicit Logger(std::string name, std::optional<LogLevel> level = std::nullopt);
+    [[nodiscard]] virtual const std::string& name() const = 0;
 
     void trace(Pattern pattern, const auto&... arguments) const {
         log(LogLevel::TRACE, pattern, arguments...);
@@ -36,27 +37,14 @@ public:
         log(LogLevel::ERROR, pattern, arguments...);
     }
 
-    [[nodiscard]] const std::string& name() const { return m_name; }
-    [[nodiscard]] const Logger* parent() const { return m_parent; }
-    void setParent(const Logger* parent) { m_parent = parent; }
-
-    void addAppender(std::shared_ptr<LogAppender> appender) { m_appenders.push_back(std::move(appender)); }
-    void setAppender(Appenders appenders = {}) { m_appenders = std::move(appenders); }
-
 private:
     void log(LogLevel level, const Pattern& pattern, const auto&... arguments) const {
-        if (effectiveLevel() >= level)
-            write(level, pattern.caller, ParameterizedMessage(pattern.text, {LogArgument(arguments)...}));
+        if (isEnabled(level))
+            write(level, pattern, {LogArgument(arguments)...});
     }
 
-    [[nodiscard]] LogLevel effectiveLevel() const;
-    void write(LogLevel level, const std::source_location& caller, const ParameterizedMessage& message) const;
-    void callAppenders(const LogEvent& event) const;
-
-    const Logger* m_parent = nullptr;
-    std::optional<LogLevel> m_level;
-    std::string m_name;
-    Appenders m_appenders;
+    [[nodiscard]] virtual bool isEnabled(LogLevel level) const = 0;
+    virtual void write(LogLevel level, const Pattern& pattern, LogArguments arguments) const = 0;
 };
 
 } // namespace ruvid::support

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/SingletonFactory.hpp"
-#include "support/logging/Logger.hpp"
+#include "support/logging/AbstractLogger.hpp"
 #include "support/type/Class.hpp"
 
 #include <map>
@@ -14,30 +14,21 @@ class LoggerFactory : public Singleton<LoggerFactory> {
 public:
     LoggerFactory();
 
-    static Logger& getLogger(std::string_view name);
+    static LoggerFactory& getInstance() { return instance(); }
+
+    static LoggerImpl& getLogger(std::string_view name);
 
     /// Named by the last element of the class's package and the class: "glog::SimpleGlogAgent".
-    static Logger& getLogger(const Class& type);
+    static LoggerImpl& getLogger(const Class& type);
 
     /// Named by the whole qualified name of the object's class. Throws for null.
-    static Logger& getLogger(const Object* object);
+    static LoggerImpl& getLogger(const Object* object);
 
-    [[nodiscard]] Logger& rootLogger() { return m_root; }
-
-private:
-    Logger m_root{"root", LogLevel::DEBUG};
-    std::map<std::string, Logger> m_loggers;
-};
-
-/// Reports the logging library's own faults, to the debug output alone.
-class StatusLogger : public Singleton<StatusLogger> {
-public:
-    StatusLogger();
-
-    static const Logger& getLogger() { return instance().m_logger; }
+    [[nodiscard]] LoggerImpl& rootLogger() { return m_root; }
 
 private:
-    Logger m_logger{"StatusLogger", LogLevel::WARN};
+    LoggerImpl m_root{"root", LogLevel::DEBUG};
+    std::map<std::string, LoggerImpl> m_loggers;
 };
 
 } // namespace ruvid::support

@@ -1,59 +1,44 @@
 #pragma once
 
-#include "framework/text/TextOf.hpp"
-
-#include <exception>
-#include <optional>
-#include <vector>
+#include "support/logging/Message.hpp"
 
 namespace ruvid::support {
 
-/// An argument of a log call, as text. What is absent reads "null".
-struct LogArgument {
-    template <typename T>
-    LogArgument(const T& value) : isError(std::derived_from<T, std::exception>) {
-        if constexpr (std::derived_from<T, std::exception>)
-            text = value.what();
-        else if constexpr (std::same_as<T, std::nullptr_t>)
-            text = "null";
-        else if constexpr (requires { value.has_value(); })
-            text = value ? LogArgument(*value).text : "null";
-        else if constexpr (requires { value.toString(); })
-            text = value.toString();
-        else
-            text = framework::textOf(value);
-    }
-
-    std::string text;
-    bool isError;
-};
-
 /// A pattern whose "{}" are filled with the arguments in turn. A backslash before one keeps it as it is, and
 /// two stand for one. A pattern without "{}" has its "{0}", "{1}" and so on filled instead.
-class ParameterizedMessage {
+class ParameterizedMessage final : public Message {
 public:
     static constexpr char DELIM_START = '{';
     static constexpr char DELIM_STOP = '}';
     static constexpr char ESCAPE_CHAR = '\\';
 
-    ParameterizedMessage(std::string_view pattern, std::vector<LogArgument> arguments);
+    ParameterizedMessage(std::string_view pattern, LogArguments arguments);
 
-    [[nodiscard]] const std::string& format() const { return m_pattern; }
-    [[nodiscard]] const std::vector<LogArgument>& parameters() const { return m_arguments; }
-    [[nodiscard]] const std::string& getFormattedMessage() const { return m_formatted; }
+    [[nodiscard]] const std::string& getFormattedMessage() const override { return m_formatted; }
+    [[nodiscard]] const std::string& format() const override { return m_pattern; }
+    [[nodiscard]] const LogArguments& parameters() const override { return m_arguments; }
 
     /// The last argument, if it is an exception for which the pattern has no place.
-    [[nodiscard]] std::optional<std::string> throwable() const;
+    [[nodiscard]] std::optional<std::string> throwable() const override;
 
 private:
-    [[nodiscard]] bool isPlaceholderAt(std::size_t position) const;
-    [[nodiscard]] std::size_t countPlaces() const;
-    [[nodiscard]] std::string fillInTurn() const;
-    [[nodiscard]] std::string fillByNumber() const;
+    [[nodiscard]] std::string fill() const;
 
     std::string m_pattern;
-    std::vector<LogArgument> m_arguments;
+    LogArguments m_arguments;
+
+    /// Where the "{}" that take an argument stand.
+    std::vector<std::size_t> m_places;
+    std::size_t m_escapes = 0;
     std::string m_formatted;
+};
+
+class ParameterizedMessageFactory final : public MessageFactory {
+public:
+    [[nodiscard]] std::unique_ptr<Message> newMessage(std::string_view pattern,
+                                                      LogArguments arguments) const override {
+        return std::make_unique<ParameterizedMessage>(pattern, std::move(arguments));
+    }
 };
 
 } // namespace ruvid::support

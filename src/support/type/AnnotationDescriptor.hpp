@@ -2,6 +2,7 @@
 
 #include "support/type/Class.hpp"
 
+#include <concepts>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,12 +31,20 @@ private:
     Arguments m_arguments;
 };
 
-/// Whatever can carry annotations.
+/// Whatever can be asked for its annotations.
+template <typename T>
+concept AnnotatedElement = requires(const T& element, std::string_view name) {
+    { element.getAnnotation(name) } -> std::same_as<const AnnotationDescriptor*>;
+};
+
+/// A class or a member, with the annotations that it carries.
 struct AccessibleObject {
     std::vector<AnnotationDescriptor> annotations;
 
     /// The first of that name, or null.
     [[nodiscard]] const AnnotationDescriptor* getAnnotation(std::string_view name) const;
 };
+
+static_assert(AnnotatedElement<AccessibleObject>);
 
 } // namespace ruvid::support

@@ -40,6 +40,8 @@ void LinkedMultiValueMap::putAll(const LinkedMultiValueMap& other) {
 }
 
 LinkedMultiValueMap::Values LinkedMultiValueMap::put(std::string_view key, Values values) {
+    if (!values)
+        values = std::make_shared<std::vector<Value>>();
     if (const auto entry = std::ranges::find(m_entries, key, &Entry::key); entry != m_entries.end())
         return std::exchange(entry->values, std::move(values));
     m_entries.push_back({std::string(key), std::move(values)});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/util/LinkedMultiValueMap.hpp"
 #include "support/web/DefaultClientHttpRequest.hpp"
+#include "support/web/RequestCallback.hpp"
 
 namespace ruvid::support {
 
@@ -10,10 +10,12 @@ namespace ruvid::support {
 class RestTemplate {
 public:
     using Completed = RequestFuture::Completed;
+    using Body = HttpEntityRequestCallback::Body;
 
     void getForObject(std::string url, const MultiValueMap& uriVariables, Completed completed = {}) const;
-    void postForObject(std::string url, const MultiValueMap& uriVariables, Completed completed = {}) const;
-    std::shared_ptr<RequestFuture> postForFuture(std::string url) const;
+    void postForObject(std::string url, const MultiValueMap& uriVariables, Body request = {},
+                       Completed completed = {}) const;
+    std::shared_ptr<RequestFuture> postForFuture(std::string url, Body request = {}) const;
 };
 
 } // namespace ruvid::support
