@@ -4,7 +4,7 @@
 #include "framework/system/ObjectPool.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/Numbers.hpp"
-#include "ui/controls/GIcon.hpp"
+#include "ui/controls/Builders.hpp"
 #include "ui/controls/GLabel.hpp"
 #include "ui/stage/StageManager.hpp"
 #include "ui/style/StyleWather.hpp"
@@ -17,7 +17,10 @@ namespace {
 
 constexpr double startShare = 0.3;
 constexpr double iconGap = 10;
-constexpr double sideMargin = 8;
+constexpr double sideMargin = 18;
+
+constexpr Point platePadding{14, 3};
+constexpr Rect plateGrid{17, 17, 14, 2};
 
 constexpr Seconds swellTime = 0.2s;
 constexpr double swollenScale = 1.3;
@@ -75,10 +78,11 @@ void GBubble::show(Sprite& container, const BubbleContent& content, const Displa
 
     if (!content.text.empty())
         addText(content.text);
-    if (std::holds_alternative<std::monostate>(content.icon))
-        start();
-    else
-        addIcon(content.icon);
+    if (!std::holds_alternative<std::monostate>(content.icon))
+        return addIcon(content.icon);
+    if (!target && !content.text.empty())
+        addPlate();
+    start();
 }
 
 void GBubble::place(const Rect& area) {
@@ -112,6 +116,13 @@ void GBubble::addText(const std::string& text) {
     const double furtherLines = m_label->height() * (m_label->lineCount() - 1) / m_label->lineCount();
     setY(y() + furtherLines / 2);
     Bubbles::instance().gaps[m_gapID].y += furtherLines;
+}
+
+/// In the middle of the screen a text may come to lie on anything, also on other texts.
+void GBubble::addPlate() {
+    const Rect area = Rect::fromEdges(-platePadding.x, -platePadding.y, m_label->width() + platePadding.x,
+                                      m_label->height() + platePadding.y);
+    setChildIndex(addPanel(*this, "bubble_bg", area, plateGrid), 0);
 }
 
 void GBubble::addIcon(const ImageSource& source) {

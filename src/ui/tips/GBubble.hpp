@@ -28,6 +28,7 @@ public:
 private:
     void place(const Rect& area);
     void addText(const std::string& text);
+    void addPlate();
     void addIcon(const ImageSource& source);
     void start();
     void finish();
