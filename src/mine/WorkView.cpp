@@ -11,6 +11,7 @@
 #include "mine/warehouse/CarryWorkLayer.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "model/shop/AdModelLocator.hpp"
+#include "widgets/ItemUseItem.hpp"
 
 namespace ruvid::mine {
 
@@ -54,6 +55,7 @@ void WorkView::listen() {
     NResponder::add(ApplicationCMD::PLAYER_UPDATE, {this, &WorkView::onPlayerUpdate});
     NResponder::add(ApplicationCMD::MANAGER_CHANGE, {this, &WorkView::onManagerChange});
     NResponder::add(ApplicationCMD::OPEN_NEW_MINE_LAYER, {this, &WorkView::announceHints});
+    NResponder::add(ApplicationCMD::ITEM_USE, {this, &widgets::ItemUseItem::show});
 }
 
 void WorkView::onPlayerUpdate() {

@@ -9,8 +9,7 @@ struct PsCfgProp;
 
 namespace ruvid::ui {
 
-class GIcon;
-class GLabel;
+class ItemCard;
 
 struct UseOrBuyItemData {
     const protocol::PsCfgProp* info = nullptr;
@@ -28,9 +27,7 @@ protected:
     void onTouch(TouchEvent& event) override;
 
 private:
-    GLabel* m_buyOrSellLabel;
-    GLabel* m_nameLabel;
-    GIcon* m_icon;
+    ItemCard& m_card;
 };
 
 } // namespace ruvid::ui
