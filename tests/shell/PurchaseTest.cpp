@@ -100,7 +100,8 @@ TEST_F(PurchaseTest, SuperCashIsCreditedReportedAndSaved) {
 TEST_F(PurchaseTest, AGiftPackFillsTheWalletAndTheBag) {
     startOnPhone();
     buy(starterKit);
-    EXPECT_THAT(announced, ElementsAre("pack", "effect", "item", "item", "item", "whole pack"));
+    EXPECT_THAT(announced,
+                ElementsAre("pack", "effect", "item", "item", "item", "item", "item", "item", "whole pack"));
     EXPECT_EQ(deliveriesOf("GPA.1"), 1);
 
     restartProcess();

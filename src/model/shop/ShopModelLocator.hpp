@@ -43,9 +43,6 @@ public:
 
     /// Uses an item: one from the bag with `onlyForUse`, else one that has just been bought.
     static void userItem(int itemId, bool onlyForUse);
-
-    /// The offer that is being bought: a charge gift, or 0 for a pack of the gift area.
-    int giftType = 0;
 };
 
 } // namespace ruvid::model

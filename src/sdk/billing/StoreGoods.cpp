@@ -26,11 +26,9 @@ bool isDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-/// 0 when the product is no gift pack.
-int packIdOf(std::string_view productId) {
-    const auto& tables = RuvidMetadataManager::instance();
-    const auto* goods = tables.getShopItemBypricePropId(tables.getSocialPaymentGiftId(productId));
-    const auto* prop = goods ? tables.getItemById(goods->goodsPropId()) : nullptr;
+/// 0 when the goods are no gift pack.
+int packIdOf(const protocol::PsCfgShopGoods* goods) {
+    const auto* prop = goods ? RuvidMetadataManager::instance().getItemById(goods->goodsPropId()) : nullptr;
     return prop && prop->funcType() == PePropType::PT_GIFT_PACK ? prop->id() : 0;
 }
 
@@ -55,10 +53,12 @@ std::optional<StoreGoods> StoreGoods::find(std::string_view productId) {
         return StoreGoods(
             SuperCash{std::string(suffix), std::ranges::count(superCashOnOffer, productId) > 0});
 
-    const int packId = packIdOf(productId);
+    const auto& tables = RuvidMetadataManager::instance();
+    const auto* goods = tables.getShopItemBypricePropId(tables.getSocialPaymentGiftId(productId));
+    const int packId = packIdOf(goods);
     Log::fatal(nullptr, "gift id：", packId);
-    if (const auto* pack = RuvidMetadataManager::instance().getShopGiftById(packId))
-        return StoreGoods(pack);
+    if (const auto* pack = goods ? tables.getShopGiftById(packId) : nullptr)
+        return StoreGoods(GiftPack{goods->id(), pack});
     Log::fatal(nullptr, "_packCfg is null");
     return std::nullopt;
 }
@@ -68,8 +68,9 @@ void StoreGoods::credit() const {
 }
 
 void StoreGoods::present() const {
-    if (const auto* pack = std::get_if<const protocol::PsCfgPropPack*>(&m_content))
-        NResponder::dispatch(ApplicationCMD::ITEM_USE, config::ItemSource::PackReceived, (*pack)->id());
+    if (const auto* pack = std::get_if<GiftPack>(&m_content))
+        NResponder::dispatch(ApplicationCMD::ITEM_USE, config::ItemSource::PackReceived,
+                             pack->contents->id());
 }
 
 void StoreGoods::credit(const SuperCash& superCash) {
@@ -80,12 +81,14 @@ void StoreGoods::credit(const SuperCash& superCash) {
         playEffect();
 }
 
-void StoreGoods::credit(const protocol::PsCfgPropPack* pack) {
+void StoreGoods::credit(const GiftPack& pack) {
+    model::ShopModelLocator::recordGiftReceived(pack.goodsId);
+    announce(ApplicationCMD::SHOP_GIFT_REFRESH);
     announce(ApplicationCMD::PAYMENT_PACK_OK);
-    for (const auto [itemId, number] : pack->slots()) {
+    for (const auto [itemId, number] : pack.contents->slots()) {
         const auto* prop = RuvidMetadataManager::instance().getItemById(itemId);
         if (!prop) {
-            Log::fatal(nullptr, "The gift pack ", pack->id(), " names the unknown item ", itemId);
+            Log::fatal(nullptr, "The gift pack ", pack.contents->id(), " names the unknown item ", itemId);
         } else if (prop->funcType() == PePropType::PT_SUPER_CASH) {
             addSuperCash(number);
             playEffect();

@@ -17,7 +17,7 @@ public:
     /// gives none when the tables lack it.
     [[nodiscard]] static std::optional<StoreGoods> find(std::string_view productId);
 
-    /// Puts the goods into the wallet and the bag, and announces them.
+    /// Puts the goods into the wallet and the bag, and announces them. A pack is noted as bought.
     void credit() const;
 
     /// Shows the player a pack that has been credited.
@@ -29,12 +29,17 @@ private:
         bool isOnOffer;
     };
 
-    using Content = std::variant<SuperCash, const protocol::PsCfgPropPack*>;
+    struct GiftPack {
+        int goodsId;
+        const protocol::PsCfgPropPack* contents;
+    };
+
+    using Content = std::variant<SuperCash, GiftPack>;
 
     explicit StoreGoods(Content content) : m_content(std::move(content)) {}
 
     static void credit(const SuperCash& superCash);
-    static void credit(const protocol::PsCfgPropPack* pack);
+    static void credit(const GiftPack& pack);
 
     Content m_content;
 };
