@@ -1,5 +1,6 @@
 #include "shell/controllers/WindowController.hpp"
 
+#include "shell/accounts/LoginManager.hpp"
 #include "shell/accounts/dialogs/CreateAccountDialog.hpp"
 #include "shell/accounts/dialogs/LoginDialog.hpp"
 #include "shell/accounts/dialogs/ServerWindow.hpp"
@@ -12,6 +13,14 @@
 #include "windows/managers/ManagerSellWindow.hpp"
 #include "windows/managers/ManagerWindow.hpp"
 #include "windows/overview/OverviewWindow.hpp"
+#include "windows/settings/GmWindow.hpp"
+#include "windows/settings/SelectLanguageDialog.hpp"
+#include "windows/settings/SettingWindow.hpp"
+#include "windows/shop/ConfirmBuyWindow.hpp"
+#include "windows/shop/ShopGoldWindow.hpp"
+#include "windows/sign/SignWindow.hpp"
+#include "windows/store/AndroidIABWindow.hpp"
+#include "windows/store/ShopGiftWindow.hpp"
 #include "windows/upgrade/UpgradeWindow.hpp"
 #include "world/ReliveWindow.hpp"
 
@@ -20,9 +29,17 @@ namespace ruvid::shell {
 namespace {
 
 /// Every window is modal, and a touch beside it leaves it open unless it asks for that itself.
+void registWindow(WindowType id, ui::ViewContent window, bool singleShow = false) {
+    WindowManager::registWindow(id, std::move(window), {.modalAutoHide = false, .singleShow = singleShow});
+}
+
 template <typename View>
 void registWindow(WindowType id, bool singleShow = false) {
-    WindowManager::registWindow<View>(id, {.modalAutoHide = false, .singleShow = singleShow});
+    registWindow(id, ui::ViewContent::of<View>(), singleShow);
+}
+
+std::shared_ptr<Window> makeSettings() {
+    return make<windows::SettingWindow>(LoginManager::identity().deviceUdid);
 }
 
 } // namespace
@@ -37,6 +54,9 @@ void WindowController::initController() {
     registWindow<CreateAccountDialog>(DIALOG_CREATE_ACCOUNT);
 
     // Settings.
+    registWindow(DIALOG_SETTING, ui::ViewContent(&makeSettings));
+    registWindow<windows::SelectLanguageDialog>(DIALOG_SETTING_LANG);
+    registWindow<windows::GmWindow>(DIALOG_SETTING_GM);
 
     // The stations and their managers.
     registWindow<windows::UpgradeWindow>(WINDOW_UPGRADE);
@@ -45,9 +65,15 @@ void WindowController::initController() {
     registWindow<windows::ManagerSellWindow>(WINDOW_MANAGER_SELL);
 
     // Store, shop and items.
+    registWindow<windows::AndroidIABWindow>(WINDOW_ANDROID_IAB);
+    registWindow<windows::ShopGoldWindow>(WINDOW_SHOP_GOLD);
+    registWindow<windows::ShopGiftWindow>(WINDOW_GIFT);
+    registWindow<windows::ConfirmBuyWindow>(WINDOW_BUY_CONFIRM);
+    registWindow<windows::ConfirmBuyGoldWindow>(WINDOW_BUY_GOLD_CONFIRM);
     registWindow<ui::UseOrBuyItemEffect>(WINDOW_SELLORBUY_ITEM);
 
     // Rewards.
+    registWindow<windows::SignWindow>(WINDOW_SIGN);
     registWindow<windows::ADSpeedUpWindow>(DIALOG_AD_SPEEDUP);
     registWindow<windows::IdleCollectWindow>(DIALOG_AD_COLLECT);
     registWindow<windows::IncomeIncreaseWindow>(WINDOW_INCOME_INCREASE);

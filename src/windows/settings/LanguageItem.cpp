@@ -1,0 +1,23 @@
+#include "windows/settings/LanguageItem.hpp"
+
+#include "widgets/parts/DialogParts.hpp"
+
+namespace ruvid::windows {
+
+namespace {
+
+constexpr Size rowSize{890, 110};
+constexpr Rect skinGrid{24, 24, 492, 52};
+
+} // namespace
+
+LanguageItem::LanguageItem() {
+    applySkins(*this, "sj_sxbj", rowSize, skinGrid);
+    m_name = &addText(*this, {}, Rect(rowSize), {.size = 44, .align = HAlign::Center});
+}
+
+void LanguageItem::onData(const Data& language) {
+    m_name->setText(language.name);
+}
+
+} // namespace ruvid::windows

@@ -1,0 +1,30 @@
+#include "windows/shop/GoodsCard.hpp"
+
+#include "ui/controls/Builders.hpp"
+#include "ui/resources/ResourcePath.hpp"
+
+namespace ruvid::windows {
+
+namespace {
+
+constexpr Rect nameBand{22, 8, 249, 54};
+constexpr Rect pictureArea{50, 68, 192, 192};
+constexpr Rect buttonArea{24, 267, 245, 78};
+
+} // namespace
+
+GoodsCard::GoodsCard(WideButton::Face face, Callback<> onClick) {
+    addImage(*this, "sc_wpk");
+    m_name = &addLabel(*this, STYLE_BLACK_GROW_35, {}, nameBand.center(), {.size = 32});
+    m_picture = &addAt<GIcon>(pictureArea.origin(), ImageSource(), pictureArea.size());
+    m_button = &addAt<WideButton>(buttonArea.origin(), face, buttonArea.size(), "", std::move(onClick));
+}
+
+void GoodsCard::show(std::string_view name, std::optional<int> picture) {
+    m_name->setText(name);
+    m_name->centerPivot();
+    m_name->setScale(nameBand.width / std::max(m_name->layoutSize().width, nameBand.width));
+    m_picture->setSource(picture ? ResourcePath::getItemPath(*picture) : ImageSource());
+}
+
+} // namespace ruvid::windows
