@@ -136,7 +136,7 @@ void Button::onTouch(TouchEvent& event) {
         setState(isOver ? State::Down : State::Up);
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled)
         endPress();
-    if (touch.phase == TouchPhase::Ended && isOver)
+    if (touch.phase == TouchPhase::Ended && isOver && isShown())
         trigger();
 }
 

@@ -40,7 +40,8 @@ private:
 struct TouchEvent : BubblingEvent {
     Touch touch;
 
-    /// All fingers on the screen, this one included, in the order in which they came down.
+    /// The fingers on the object that hears this, or below it, in the order in which they came down.
+    /// This one is among them.
     std::span<const Touch> touches;
 
     /// The object on which the touch began.

@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.hpp"
 #include "platform/core/EventLoop.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/graphics/AppWindow.hpp"
 
 #include <utility>
@@ -29,6 +30,13 @@ TouchProcessor::TouchProcessor(Stage& stage, Stage& nativeStage) : m_stages{&nat
     auto& window = platform::AppWindow::instance();
     window.pointerChanged.connect({this, &TouchProcessor::onPointer});
     window.wheelTurned.connect({this, &TouchProcessor::onWheel});
+
+    // A finger that is lifted in the background is never reported.
+    platform::Device::instance().deactivated.connect({this, &TouchProcessor::cancelAll});
+}
+
+bool TouchProcessor::Finger::isOn(const DisplayObject& object) const {
+    return std::ranges::any_of(chain, [&](const auto& link) { return link.lock().get() == &object; });
 }
 
 void TouchProcessor::cancelAll() {
@@ -37,8 +45,10 @@ void TouchProcessor::cancelAll() {
 }
 
 void TouchProcessor::onPointer(const platform::PointerInput& input) {
-    if (input.phase == TouchPhase::Hover)
-        return dispatch(*fingerAt(input));
+    if (input.phase == TouchPhase::Hover) {
+        const auto pointer = fingerAt(input);
+        return dispatch(*pointer, {pointer});
+    }
 
     if (input.phase == TouchPhase::Began) {
         cancel(input.id);
@@ -52,7 +62,7 @@ void TouchProcessor::onPointer(const platform::PointerInput& input) {
     touch.phase = input.phase;
     touch.previousPosition = std::exchange(touch.position, toStage(*finger->stage, input.position));
     touch.time = platform::Clock::instance().monotonic();
-    dispatch(*finger);
+    dispatch(*finger, m_fingers);
     if (input.phase == TouchPhase::Ended || input.phase == TouchPhase::Cancelled)
         forget(input.id);
 }
@@ -72,9 +82,10 @@ void TouchProcessor::onWheel(const platform::WheelInput& input) {
 
 void TouchProcessor::cancel(int id) {
     if (const auto finger = findFinger(id)) {
+        Fingers fingers = m_fingers;
         forget(id);
         finger->touch.phase = TouchPhase::Cancelled;
-        dispatch(*finger);
+        dispatch(*finger, std::move(fingers));
     }
 }
 
@@ -107,15 +118,10 @@ std::shared_ptr<TouchProcessor::Finger> TouchProcessor::findFinger(int id) const
     return found != m_fingers.end() ? *found : nullptr;
 }
 
-void TouchProcessor::dispatch(Finger& finger) {
-    std::vector<Touch> touches;
-    for (const auto& other : m_fingers)
-        touches.push_back(other->touch);
-
+void TouchProcessor::dispatch(Finger& finger, Fingers fingers) {
     const auto target = finger.chain.front().lock();
     TouchEvent event;
     event.touch = finger.touch;
-    event.touches = touches;
 
     std::size_t reached = 0;
     while (reached < finger.chain.size() && !event.isStopped()) {
@@ -123,9 +129,9 @@ void TouchProcessor::dispatch(Finger& finger) {
         if (!object)
             continue;
         event.target = target ? target.get() : object.get();
-        deliver(*object, event);
+        deliver(*object, event, fingers);
         if (std::exchange(event.captured, false)) {
-            capture(finger, reached - 1, event);
+            capture(finger, reached - 1, event, fingers);
             reached = 1;
         }
     }
@@ -133,7 +139,7 @@ void TouchProcessor::dispatch(Finger& finger) {
         deliverTaps(finger, reached);
 }
 
-void TouchProcessor::capture(Finger& finger, std::size_t captor, TouchEvent event) {
+void TouchProcessor::capture(Finger& finger, std::size_t captor, TouchEvent event, const Fingers& fingers) {
     finger.captured = true;
     const auto end = finger.chain.begin() + static_cast<std::ptrdiff_t>(captor);
     const Chain below(finger.chain.begin(), end);
@@ -142,10 +148,19 @@ void TouchProcessor::capture(Finger& finger, std::size_t captor, TouchEvent even
     event.touch.phase = TouchPhase::Cancelled;
     for (const auto& link : below)
         if (const auto object = link.lock())
-            deliver(*object, event);
+            deliver(*object, event, fingers);
 }
 
-void TouchProcessor::deliver(DisplayObject& object, TouchEvent& event) {
+void TouchProcessor::deliver(DisplayObject& object, TouchEvent& event, const Fingers& fingers) {
+    std::vector<Touch> touches;
+    for (const auto& finger : fingers) {
+        if (finger->touch.id == event.touch.id)
+            touches.push_back(event.touch);
+        else if (finger->isOn(object))
+            touches.push_back(finger->touch);
+    }
+    event.touches = touches;
+
     EventLoop& loop = EventLoop::instance();
     loop.guarded([&] { object.onTouch(event); });
     loop.emitGuarded(object.touched, event);

@@ -18,7 +18,7 @@ class TouchProcessor : public Owner {
 public:
     TouchProcessor(Stage& stage, Stage& nativeStage);
 
-    /// Ends all touches without effect.
+    /// Ends all touches without effect, as going to the background does.
     void cancelAll();
 
 private:
@@ -30,7 +30,10 @@ private:
         Stage* stage;
         Chain chain;
         bool captured = false;
+
+        [[nodiscard]] bool isOn(const DisplayObject& object) const;
     };
+    using Fingers = std::vector<std::shared_ptr<Finger>>;
 
     struct Hit {
         Stage* stage;
@@ -45,14 +48,15 @@ private:
     [[nodiscard]] Hit hitAt(Point screenPoint) const;
     [[nodiscard]] std::shared_ptr<Finger> fingerAt(const platform::PointerInput& input) const;
     [[nodiscard]] std::shared_ptr<Finger> findFinger(int id) const;
-    void dispatch(Finger& finger);
 
-    static void capture(Finger& finger, std::size_t captor, TouchEvent event);
-    static void deliver(DisplayObject& object, TouchEvent& event);
+    /// `fingers` are all that are down, `finger` included. They are a copy, since a listener may cancel them.
+    static void dispatch(Finger& finger, Fingers fingers);
+    static void capture(Finger& finger, std::size_t captor, TouchEvent event, const Fingers& fingers);
+    static void deliver(DisplayObject& object, TouchEvent& event, const Fingers& fingers);
     static void deliverTaps(const Finger& finger, std::size_t reached);
 
     std::array<Stage*, 2> m_stages; ///< From the top down.
-    std::vector<std::shared_ptr<Finger>> m_fingers;
+    Fingers m_fingers;
 };
 
 } // namespace ruvid::engine

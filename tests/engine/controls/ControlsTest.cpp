@@ -87,6 +87,12 @@ TEST_F(ControlsTest, AButtonTriggersOnlyWhenItsFingerIsLiftedOverIt) {
     EXPECT_EQ(triggers, 0);
 
     button.setEnabled(true);
+    press({50, 20});
+    button.setVisible(false);
+    release({50, 20});
+    EXPECT_EQ(triggers, 0);
+
+    button.setVisible(true);
     button.setMinTouchSize({50, 60});
     button.triggered.connect([&] { button.removeFromParent(); });
     tap({50, 45});

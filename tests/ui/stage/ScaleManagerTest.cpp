@@ -1,6 +1,7 @@
 #include "ui/stage/ScaleManager.hpp"
 
 #include "engine/display/Quad.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/graphics/AppWindow.hpp"
 #include "ui/fixtures/UiTest.hpp"
 
@@ -78,6 +79,34 @@ TEST_F(ScaleManagerTest, TheWheelZoomsWithinTheLimitsOrElseScrolls) {
     wheel({300, 400}, -1);
     advance(0.3s);
     EXPECT_EQ(m_map.y(), -240);
+}
+
+TEST_F(ScaleManagerTest, AFingerThatRestsBesideTheMapNeitherPinchesNorKeepsTapsLocked) {
+    layer().add<Quad>(640, 100);
+    press({300, 50}, 1);
+    press({300, 600}, 2);
+    moveTo({300, 500}, 2);
+    EXPECT_EQ(m_map.position(), Point(0, -100));
+
+    release({300, 500}, 2);
+    release({300, 50}, 1);
+    advance(100ms);
+    EXPECT_FALSE(ScaleManager::canNotClick());
+}
+
+TEST_F(ScaleManagerTest, ADragThatTheBackgroundCutsShortLeavesNoLockAndNoFingerBehind) {
+    press({300, 600}, 1);
+    moveTo({300, 500}, 1);
+    advance(1s);
+    moveTo({300, 500}, 1);
+    platform::Device::instance().deactivate();
+    platform::Device::instance().activate();
+    advance(1s);
+    EXPECT_FALSE(ScaleManager::canNotClick());
+
+    press({300, 600}, 2);
+    moveTo({300, 550}, 2);
+    EXPECT_EQ(m_map.position(), Point(0, -150));
 }
 
 } // namespace
