@@ -1,10 +1,10 @@
 #include "platform/graphics/Bitmap.hpp"
 
+#include "platform/core/Handle.hpp"
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <zlib.h>
-
-#include <memory>
 
 namespace ruvid::platform {
 
@@ -14,9 +14,9 @@ constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view jpegSignature = "\xFF\xD8\xFF";
 constexpr std::string_view gifSignature = "GIF8";
 constexpr std::string_view atfSignature = "ATF";
-constexpr std::uint32_t longestSide = 8192;
+constexpr double longestSide = 8192;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 bool begins(ByteView file, std::string_view signature) {
     return asText(file).starts_with(signature);
@@ -28,9 +28,9 @@ ByteView slice(ByteView file, std::size_t offset, std::size_t length) {
     return file.subspan(offset, length);
 }
 
-std::uint32_t bigEndian32(ByteView file, std::size_t offset) {
+std::uint32_t bigEndian(ByteView file, std::size_t offset, std::size_t length = 4) {
     std::uint32_t value = 0;
-    for (const std::uint8_t byte : slice(file, offset, 4))
+    for (const std::uint8_t byte : slice(file, offset, length))
         value = value << 8 | byte;
     return value;
 }
@@ -41,30 +41,67 @@ ByteView unwrapped(ByteView file) {
         return file;
     if (const int version = slice(file, 3, 1).front(); version != 1)
         throw PictureError(fmt::format("the texture has the unknown version {}", version));
-    return slice(file, 8, bigEndian32(file, 4));
+    return slice(file, 8, bigEndian(file, 4));
 }
 
 /// Walks the chunks, each a length, a type, the data and the checksum of those two.
 Size measurePng(ByteView png) {
     for (std::size_t offset = pngSignature.size();;) {
-        const ByteView chunk = slice(png, offset + 4, std::size_t{4} + bigEndian32(png, offset));
-        if (crc32_z(0, chunk.data(), chunk.size()) != bigEndian32(png, offset + 4 + chunk.size()))
+        const ByteView chunk = slice(png, offset + 4, std::size_t{4} + bigEndian(png, offset));
+        if (crc32_z(0, chunk.data(), chunk.size()) != bigEndian(png, offset + 4 + chunk.size()))
             throw PictureError("the picture is damaged");
         if (begins(chunk, "IEND"))
             break;
         offset += chunk.size() + 8;
     }
-    const std::uint32_t width = bigEndian32(png, 16);
-    const std::uint32_t height = bigEndian32(png, 20);
-    if (width == 0 || height == 0 || std::max(width, height) > longestSide)
-        throw PictureError(fmt::format("a picture cannot be {} by {}", width, height));
-    return {width, height};
+    return {bigEndian(png, 16), bigEndian(png, 20)};
+}
+
+/// Walks the segments, each a marker and a length, up to the pixels. Their decoder would quietly paint grey
+/// what is cut off, so the end is looked for here.
+Size measureJpeg(ByteView jpeg) {
+    constexpr std::uint32_t startOfScan = 0xFFDA;
+    constexpr std::array frameHeaders{0xFFC0U, 0xFFC1U, 0xFFC2U, 0xFFC9U, 0xFFCAU};
+    constexpr std::uint32_t padding = 0xFFFF;
+
+    Size size;
+    std::size_t offset = 2;
+    for (std::uint32_t marker = 0; (marker = bigEndian(jpeg, offset, 2)) != startOfScan;) {
+        if (std::ranges::count(frameHeaders, marker) > 0 && size == Size())
+            size = {bigEndian(jpeg, offset + 7, 2), bigEndian(jpeg, offset + 5, 2)};
+        offset += marker == padding ? 1 : 2 + bigEndian(jpeg, offset + 2, 2);
+    }
+    if (asText(jpeg).find("\xFF\xD9", offset) == std::string_view::npos)
+        throw PictureError("the picture is cut short");
+    return size;
+}
+
+Size measureGif(ByteView gif) {
+    const ByteView screen = slice(gif, 6, 4);
+    return {screen[0] | screen[1] << 8, screen[2] | screen[3] << 8};
+}
+
+/// The size that a picture claims. Unchecked, a few bytes could claim one that takes all the memory.
+Size checkedSize(ByteView file) {
+    Size size;
+    if (begins(file, pngSignature))
+        size = measurePng(file);
+    else if (begins(file, jpegSignature))
+        size = measureJpeg(file);
+    else if (begins(file, gifSignature))
+        size = measureGif(file);
+    else
+        throw PictureError("not a PNG, JPEG or GIF picture");
+
+    if (Rect(size).isEmpty() || std::max(size.width, size.height) > longestSide)
+        throw PictureError(fmt::format("a picture cannot be {} by {}", size.width, size.height));
+    return size;
 }
 
 Surface checked(SDL_Surface* surface) {
     if (!surface)
         throw PictureError(SDL_GetError());
-    return {surface, SDL_FreeSurface};
+    return Surface(surface);
 }
 
 Pixel premultiplied(Pixel pixel) {
@@ -109,10 +146,7 @@ bool Bitmap::isPicture(ByteView file) {
 
 Bitmap Bitmap::decode(ByteView file) {
     file = unwrapped(file);
-    if (!isPicture(file))
-        throw PictureError("not a PNG, JPEG or GIF picture");
-    if (begins(file, pngSignature))
-        measurePng(file);
+    checkedSize(file);
 
     Surface surface = checked(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
@@ -126,7 +160,7 @@ Bitmap Bitmap::decode(ByteView file) {
 
 Size Bitmap::measure(ByteView file) {
     const ByteView payload = unwrapped(file);
-    return begins(payload, pngSignature) ? measurePng(payload) : decode(file).size();
+    return begins(payload, pngSignature) ? checkedSize(payload) : decode(file).size();
 }
 
 Bytes Bitmap::encodePng() const {
@@ -137,8 +171,7 @@ Bytes Bitmap::encodePng() const {
 
     constexpr std::size_t roomForHeaders = 1024;
     Bytes file(2 * pixels().size_bytes() + roomForHeaders);
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
     if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
         throw PictureError(SDL_GetError());
     file.resize(SDL_RWtell(stream.get()));

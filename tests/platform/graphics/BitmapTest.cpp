@@ -18,6 +18,21 @@ Bytes asTexture(const Bytes& png, std::uint8_t version = 1) {
     return file;
 }
 
+/// 8 by 8 pixels of 0x336699.
+Bytes sampleJpeg() {
+    using namespace std::string_view_literals;
+    return toBytes(
+        "\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x00\x01\x02\x00\x00\x01\x00\x01\x00\x00\xFF\xDB\x00\x43"
+        "\x00\x08\x04\x04\x04\x04\x04\x05\x05\x05\x05\x05\x05\x06\x06\x06\x06\x06\x06\x06\x06\x06\x06\x06"
+        "\x06\x06\x07\x07\x07\x08\x08\x08\x07\x07\x07\x06\x06\x07\x07\x08\x08\x08\x08\x09\x09\x09\x08\x08"
+        "\x08\x08\x09\x09\x0A\x0A\x0A\x0C\x0C\x0B\x0B\x0E\x0E\x0E\x11\x11\x14\xFF\xC4\x00\x4D\x00\x01\x01"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x06\x01\x01\x01\x01\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x05\x06\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x11\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\xFF\xC0\x00\x11\x08\x00\x08\x00\x08\x03\x01\x12\x00\x02\x12\x00\x03\x12\x00\xFF\xDA\x00\x0C\x03"
+        "\x01\x00\x02\x11\x03\x11\x00\x3F\x00\x9B\x1A\x21\x04\x7F\xFF\xD9"sv);
+}
+
 TEST(BitmapTest, DecodesToPremultipliedPixelsAlsoFromATextureWithATrailer) {
     Bytes packet = asTexture(samplePng());
     packet.resize(packet.size() + 20, '?');
@@ -48,6 +63,22 @@ TEST(BitmapTest, RefusesWhatIsDamaged) {
         EXPECT_THROW((void)Bitmap::measure(file), platform::PictureError) << file.size();
         EXPECT_THROW((void)Bitmap::decode(file), platform::PictureError) << file.size();
     }
+}
+
+TEST(BitmapTest, DecodesAJpegUnlessItIsCutShortOrClaimsAHugeSize) {
+    Bytes jpeg = sampleJpeg();
+    EXPECT_EQ(Bitmap::measure(jpeg), Size(8, 8));
+    const Pixel pixel = Bitmap::decode(jpeg).pixel(7, 7);
+    EXPECT_NEAR(pixel.red, 0x33, 3);
+    EXPECT_NEAR(pixel.blue, 0x99, 3);
+    EXPECT_EQ(pixel.alpha, 0xFF);
+
+    for (std::size_t length = 0; length < jpeg.size(); ++length)
+        EXPECT_THROW((void)Bitmap::decode(ByteView(jpeg).first(length)), platform::PictureError) << length;
+
+    const std::size_t widthOffset = asText(jpeg).find("\xFF\xC0") + 7;
+    jpeg[widthOffset] = 0xF0;
+    EXPECT_THROW((void)Bitmap::decode(jpeg), platform::PictureError);
 }
 
 } // namespace
