@@ -31,6 +31,11 @@ void TexturePage::reload() {
         upload(window.gpu());
 }
 
+void TexturePage::restore() {
+    if (const auto& texture = m_gpuTextures.front(); texture && texture->isLost())
+        reload();
+}
+
 bool TexturePage::isOnGpu() const {
     return std::ranges::any_of(m_gpuTextures,
                                [](const auto& texture) { return texture && !texture->isLost(); });

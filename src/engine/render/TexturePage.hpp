@@ -50,6 +50,9 @@ public:
 
     [[nodiscard]] bool isOnGpu() const;
 
+    /// Likewise, but only if it was on the GPU when the graphics context was lost.
+    void restore();
+
     /// Whether it has levels beyond the first. One that is edited has none, as they would be made again and
     /// again.
     [[nodiscard]] bool hasLevels() const { return !m_edited; }

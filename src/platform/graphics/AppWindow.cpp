@@ -2,6 +2,7 @@
 
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/EventLoop.hpp"
+#include "platform/core/Handle.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/graphics/Gpu.hpp"
@@ -126,8 +127,8 @@ struct AppWindow::Native {
     }
 
     VideoSystem video;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<void, SDL_GL_DeleteContext> context;
     std::optional<Gpu> gpu;
 };
 
@@ -140,6 +141,7 @@ void AppWindow::showError(const std::string& title, const std::string& message) 
 }
 
 void AppWindow::open(const std::string& title) {
+    const bool replacesGpu = isOpen();
     m_native.reset();
     m_native = std::make_unique<Native>(title, m_screenSize);
     keepDriverLoaded();
@@ -149,10 +151,12 @@ void AppWindow::open(const std::string& title) {
     // The system hears of this wish only while there is a window.
     Device::instance().setKeepAwake(Device::instance().keepsAwake());
     EventLoop::instance().poll.connect({this, &AppWindow::pollEvents});
+    if (replacesGpu)
+        gpuReplaced.emit();
 }
 
 bool AppWindow::isVisible() const {
-    return m_native &&
+    return m_native && Device::instance().isActive() &&
            !(SDL_GetWindowFlags(m_native->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
@@ -237,7 +241,8 @@ void AppWindow::handle(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND:
         return Device::instance().activate();
     case SDL_RENDER_DEVICE_RESET:
-        return m_native->createContext();
+        m_native->createContext();
+        return gpuReplaced.emit();
     case SDL_KEYDOWN:
         return handleKey(event);
     case SDL_TEXTINPUT:

@@ -32,7 +32,7 @@ public:
     void open(const std::string& title);
     [[nodiscard]] bool isOpen() const { return m_native != nullptr; }
 
-    /// False while closed or minimised.
+    /// False while closed, minimised or in the background, where a phone forbids drawing.
     [[nodiscard]] bool isVisible() const;
 
     void setIcon(const Bitmap& icon);
@@ -62,6 +62,9 @@ public:
     Signal<Key> keyPressed;
     Signal<std::string_view> textEntered;
     Signal<> screenResized;
+
+    /// The graphics context was lost, and there is a new one without any textures.
+    Signal<> gpuReplaced;
 
 private:
     struct Native;

@@ -3,6 +3,7 @@
 #include "platform/audio/Sound.hpp"
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/EventLoop.hpp"
+#include "platform/graphics/AppWindow.hpp"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,10 @@ template <>
 constexpr Noun nounOf<Bytes>{"byte array"};
 
 } // namespace
+
+AssetLibrary::AssetLibrary() {
+    platform::AppWindow::instance().gpuReplaced.connect({this, &AssetLibrary::restoreTextures});
+}
 
 template <typename Asset>
 void AssetLibrary::add(AssetStore<Asset>& store, const std::string& name, std::shared_ptr<Asset> asset) {
@@ -185,10 +190,19 @@ void AssetLibrary::reLoadTextureAtlases(const Callback<>& onReLoad) {
 }
 
 void AssetLibrary::dispose() {
+    forEachPage(&engine::TexturePage::unload);
+}
+
+void AssetLibrary::restoreTextures() {
+    forEachPage(&engine::TexturePage::restore);
+    texturesRestored.emit();
+}
+
+void AssetLibrary::forEachPage(void (engine::TexturePage::*action)()) {
     for (const auto& [_, texture] : m_stores.textures)
-        texture->page().unload();
+        std::invoke(action, texture->page());
     for (const auto& [_, atlas] : m_stores.atlases)
-        atlas->unload();
+        std::invoke(action, atlas->texture()->page());
 }
 
 void AssetLibrary::log(std::string_view message) const {

@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundChannel.hpp"
 #include "platform/core/Callback.hpp"
+#include "platform/core/Signal.hpp"
 #include "ui/files/Xml.hpp"
 #include "ui/resources/AssetStore.hpp"
 
@@ -19,6 +20,8 @@ class AssetLibrary : public Owner {
 public:
     using Names = std::vector<std::string>;
     using SoundPtr = std::shared_ptr<platform::Sound>;
+
+    AssetLibrary();
 
     /// A texture of its own, or a region of one of the atlases.
     [[nodiscard]] TexturePtr getTexture(std::string_view name) const;
@@ -70,6 +73,9 @@ public:
     /// Whether `log` writes to the debug output.
     bool verbose = false;
 
+    /// What the library lost with the graphics context is on the GPU again.
+    Signal<> texturesRestored;
+
 protected:
     virtual void log(std::string_view message) const;
 
@@ -91,6 +97,9 @@ private:
 
     template <typename Asset>
     void remove(AssetStore<Asset>& store, std::string_view name);
+
+    void forEachPage(void (engine::TexturePage::*action)());
+    void restoreTextures();
 
     Stores m_stores;
     std::vector<const Owner*> m_users;

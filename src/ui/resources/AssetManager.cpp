@@ -57,11 +57,12 @@ void AssetManager::enqueueBuiltIn(const std::string& fileName, Bytes file) {
     m_queue.back().builtIn = std::move(file);
 }
 
-std::string AssetManager::enqueueWithName(const std::string& address, std::string name) {
+std::string AssetManager::enqueueWithName(const std::string& address, std::string name,
+                                          std::optional<double> scale) {
     if (name.empty())
         name = getName(address);
     log(fmt::format("Enqueuing '{}'", name));
-    m_queue.push_back({name, address});
+    m_queue.push_back({name, address, scale});
     return name;
 }
 
@@ -178,11 +179,11 @@ void AssetManager::store(Bytes data, std::string_view contentType) {
         addSound(name, platform::Sound::decode(std::move(data), platform::Sound::Kind::Effect));
         break;
     case AssetKind::Picture:
-        addTexture(name, Texture::fromFile(data, name));
+        addTexture(name, Texture::fromFile(data, name, m_current.scale.value_or(scaleFactor)));
         break;
     case AssetKind::CompressedTexture:
         // Uploaded while the player is waiting anyway, and not in the frame that first shows it.
-        if (const TexturePtr texture = addAtfBytes(name, std::move(data)))
+        if (const TexturePtr texture = addAtfBytes(name, std::move(data), m_current.scale))
             texture->page().reload();
         break;
     case AssetKind::Json:
@@ -211,9 +212,9 @@ void AssetManager::storeXml(ByteView data) {
         addXml(m_current.name, std::move(xml));
 }
 
-TexturePtr AssetManager::addAtfBytes(const std::string& name, Bytes bytes) {
+TexturePtr AssetManager::addAtfBytes(const std::string& name, Bytes bytes, std::optional<double> scale) {
     if (!BytePacket::isPacketBytes(bytes)) {
-        addTexture(name, Texture::fromFile(bytes, name));
+        addTexture(name, Texture::fromFile(bytes, name, scale.value_or(scaleFactor)));
         return getTexture(name);
     }
 

@@ -17,6 +17,7 @@ class AssetManager : public AssetLibrary {
 public:
     using ProgressCallback = platform::ProgressCallback;
 
+    explicit AssetManager(double scaleFactor = 1) : scaleFactor(scaleFactor) {}
     ~AssetManager() override;
 
     void enqueue(const std::string& address) { enqueueWithName(address); }
@@ -28,8 +29,10 @@ public:
     /// A file that is in memory already, under a name such as "logo.png".
     void enqueueBuiltIn(const std::string& fileName, Bytes file);
 
-    /// Gives the name, which is the address's own unless another is passed.
-    std::string enqueueWithName(const std::string& address, std::string name = {});
+    /// Gives the name, which is the address's own unless another is passed. A `scale` takes the place of
+    /// `scaleFactor` for this file.
+    std::string enqueueWithName(const std::string& address, std::string name = {},
+                                std::optional<double> scale = {});
 
     /// Reports from 0 to 1. A call during a load joins it, and one after a load is told 1 at once.
     void loadQueue(const ProgressCallback& onProgress = {});
@@ -50,7 +53,10 @@ public:
     [[nodiscard]] bool textureDisposed() const { return m_loaded && !isInUse(); }
 
     /// Takes a compressed texture or a packet, and gives its texture. Throws when it is damaged.
-    TexturePtr addAtfBytes(const std::string& name, Bytes bytes);
+    TexturePtr addAtfBytes(const std::string& name, Bytes bytes, std::optional<double> scale = {});
+
+    /// Pixels to one unit of a texture's size. A packet brings its own.
+    double scaleFactor;
 
     /// Whether the descriptions of atlases and fonts are kept as documents after their use.
     bool keepAtlasXmls = false;
@@ -69,6 +75,7 @@ private:
     struct Item {
         std::string name;
         std::string address;
+        std::optional<double> scale;
         std::optional<Bytes> builtIn;
     };
 

@@ -61,6 +61,15 @@ TEST_F(LoaderTest, EveryFailureIsAnswered) {
     }
 }
 
+TEST_F(LoaderTest, NothingIsSentToAServerWhoseCertificateDoesNotHold) {
+    TestServer impostor(TestServer::Scheme::Https);
+    impostor.serve("/", {});
+    m_server.serve("/away", {.status = 302, .headers = {{"Location", impostor.url("/")}}});
+    for (const std::string& address : {impostor.url("/"), m_server.url("/away")})
+        EXPECT_EQ(load({address}).error, LoadError::Security) << address;
+    EXPECT_THAT(impostor.visits(), IsEmpty());
+}
+
 TEST_F(LoaderTest, HttpPostsBytesKeepsCookiesAndLeavesTheStatusToTheCaller) {
     m_server.serve("/in", {.status = 302, .headers = {{"Set-Cookie", "id=7"}, {"Location", "/home"}}});
     m_server.serve("/home", {.body = "welcome", .contentType = "text/plain"});

@@ -59,5 +59,18 @@ TEST_F(TcpSocketTest, EveryFailureToConnectComesFromTheLoop) {
     }
 }
 
+TEST_F(TcpSocketTest, AConnectionThatGetsNoAnswerFailsAtItsTimeOut) {
+    m_peer.shortenQueue();
+    platform::TcpSocket ahead;
+    ahead.connect("127.0.0.1", m_peer.port());
+    waitUntil([&] { return ahead.isConnected(); });
+
+    m_socket.connect("127.0.0.1", m_peer.port(), 5s);
+    advance(4.9s);
+    EXPECT_EQ(m_story, "");
+    advance(0.2s);
+    EXPECT_EQ(m_story, "<failed>");
+}
+
 } // namespace
 } // namespace ruvid::test

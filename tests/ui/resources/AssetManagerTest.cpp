@@ -3,6 +3,7 @@
 #include "framework/fixtures/LogRecorder.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/fixtures/TestServer.hpp"
+#include "platform/graphics/AppWindow.hpp"
 #include "ui/fixtures/ResourceTest.hpp"
 #include "ui/resources/AssetKind.hpp"
 #include "ui/resources/EmbedResource.hpp"
@@ -126,6 +127,29 @@ TEST_F(AssetManagerTest, AtlasesLeaveTheGpuWithTheirLastUser) {
     frames();
     EXPECT_EQ(reloads, 2);
     EXPECT_TRUE(page.isOnGpu());
+}
+
+TEST_F(AssetManagerTest, AFileHasTheManagersScaleUnlessItIsGivenItsOwn) {
+    m_assets.scaleFactor = 2;
+    m_assets.enqueue(writeScratch("usual.png", png()));
+    m_assets.enqueueWithName(writeScratch("own.png", png()), {}, 4);
+    load();
+    EXPECT_EQ(m_assets.getTexture("usual")->size(), Size(4, 2));
+    EXPECT_EQ(m_assets.getTexture("own")->size(), Size(2, 1));
+}
+
+TEST_F(AssetManagerTest, ANewGpuGetsOnlyWhatTheLostOneHeld) {
+    (void)capture();
+    for (const char* name : {"shown", "idle"})
+        m_assets.addTexture(name, solidTexture(4, 4, 0xFF0000));
+    m_assets.getTexture("shown")->page().reload();
+    int restorations = 0;
+    m_assets.texturesRestored.connect([&] { ++restorations; });
+
+    platform::AppWindow::instance().open("Another context");
+    EXPECT_EQ(restorations, 1);
+    EXPECT_TRUE(m_assets.getTexture("shown")->page().isOnGpu());
+    EXPECT_FALSE(m_assets.getTexture("idle")->page().isOnGpu());
 }
 
 TEST_F(AssetManagerTest, TheShippedGroupGivesImagesClipsAndFonts) {
