@@ -24,12 +24,6 @@ struct Entity {
 constexpr std::array<Entity, 6> entities{
     {{"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}}};
 
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return result;
-}
-
 /// Takes everything before the first of `stops` off the front of `text`.
 std::string_view takeUntil(std::string_view& text, std::string_view stops) {
     const std::string_view taken = text.substr(0, text.find_first_of(stops));
@@ -92,7 +86,7 @@ void applyAttribute(TextFormat& format, std::string_view name, std::string_view 
 void applyAttributes(TextFormat& format, std::string_view attributes) {
     while (!attributes.empty()) {
         skipAny(attributes, blanks);
-        const std::string name = lowered(takeUntil(attributes, "= \t\r\n"));
+        const std::string name = asciiLowerCase(takeUntil(attributes, "= \t\r\n"));
         skipAny(attributes, blanks);
         if (skip(attributes, "=")) {
             skipAny(attributes, blanks);
@@ -132,7 +126,7 @@ private:
             return false;
 
         m_rest = rest;
-        const std::string name = lowered(takeUntil(tag, "/ \t\r\n"));
+        const std::string name = asciiLowerCase(takeUntil(tag, "/ \t\r\n"));
         if (name == "p")
             m_paragraphEnded = !m_spans.empty();
         if (name == "br")

@@ -33,6 +33,10 @@ struct TextFormat {
     /// Added between letters.
     double letterSpacing = 0;
     std::optional<Glow> glow;
+    /// Kept free at the sides of every line, and on top of that before the first line of a paragraph.
+    double leftMargin = 0;
+    double rightMargin = 0;
+    double indent = 0;
 
     bool operator==(const TextFormat&) const = default;
 };

@@ -135,11 +135,20 @@ void TextLayout::addOutlineRun(const platform::FontFace& face, std::uint32_t for
 void TextLayout::breakLines(std::optional<double> limit) {
     std::size_t begin = 0;
     do {
-        const std::size_t end = lineEnd(begin, limit);
-        m_lines.push_back({begin, end, lineWidth(begin, end)});
+        const TextFormat& format = lineFormat(begin);
+        const bool opensParagraph = begin == 0 || characterOf(begin - 1) == '\n';
+        const double inset = format.leftMargin + (opensParagraph ? format.indent : 0);
+        const double margins = inset + format.rightMargin;
+
+        const std::size_t end = lineEnd(begin, limit ? std::optional(*limit - margins) : std::nullopt);
+        m_lines.push_back({begin, end, inset, lineWidth(begin, end) + margins});
         m_width = std::max(m_width, m_lines.back().width);
         begin = end;
     } while (begin < m_glyphs.size());
+}
+
+const TextFormat& TextLayout::lineFormat(std::size_t begin) const {
+    return begin < m_glyphs.size() ? formatOf(m_glyphs[begin]) : m_formats.front();
 }
 
 std::size_t TextLayout::lineEnd(std::size_t begin, std::optional<double> limit) const {
@@ -176,7 +185,7 @@ void TextLayout::placeLines(double boxWidth) {
     double leading = 0;
     for (const Line& line : m_lines) {
         const std::span glyphs = std::span(m_glyphs).subspan(line.begin, line.end - line.begin);
-        const TextFormat& first = glyphs.empty() ? m_formats.front() : formatOf(glyphs.front());
+        const TextFormat& first = lineFormat(line.begin);
         LineMetrics metrics;
         const TextFormat* included = &first;
         metrics.include(first);
@@ -185,7 +194,7 @@ void TextLayout::placeLines(double boxWidth) {
                 metrics.include(*included);
 
         const double baseline = m_height + leading + metrics.ascent;
-        double pen = alignedStart(first.align, boxWidth - line.width);
+        double pen = line.inset + alignedStart(first.align, boxWidth - line.width);
         for (PlacedGlyph& glyph : glyphs) {
             glyph.x += pen;
             glyph.y += baseline;

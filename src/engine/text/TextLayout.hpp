@@ -62,6 +62,9 @@ private:
     struct Line {
         std::size_t begin;
         std::size_t end;
+        /// From the left edge to the first glyph.
+        double inset;
+        /// With the margins.
         double width;
     };
 
@@ -70,6 +73,7 @@ private:
     void addOutlineRun(const platform::FontFace& face, std::uint32_t format, std::size_t begin,
                        std::size_t end);
     void breakLines(std::optional<double> limit);
+    [[nodiscard]] const TextFormat& lineFormat(std::size_t begin) const;
     [[nodiscard]] std::size_t lineEnd(std::size_t begin, std::optional<double> limit) const;
     [[nodiscard]] double lineWidth(std::size_t begin, std::size_t end) const;
     void placeLines(double boxWidth);

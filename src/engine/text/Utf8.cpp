@@ -59,4 +59,12 @@ std::string encodeUtf8(std::u32string_view characters) {
     return text;
 }
 
+std::string asciiLowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower)
+        if (letter >= 'A' && letter <= 'Z')
+            letter += 'a' - 'A';
+    return lower;
+}
+
 } // namespace ruvid::engine

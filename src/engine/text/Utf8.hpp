@@ -10,4 +10,7 @@ namespace ruvid::engine {
 
 [[nodiscard]] std::string encodeUtf8(std::u32string_view characters);
 
+/// For names and codes: only the letters from A to Z change.
+[[nodiscard]] std::string asciiLowerCase(std::string_view text);
+
 } // namespace ruvid::engine

@@ -1,5 +1,6 @@
 #include "shell/accounts/DeviceIdentity.hpp"
 
+#include "engine/text/Utf8.hpp"
 #include "framework/log/Log.hpp"
 #include "framework/text/StringUtil.hpp"
 #include "model/account/LoginModelLocator.hpp"
@@ -19,12 +20,6 @@ namespace {
 constexpr std::size_t versionLength = 32;
 constexpr double largestRandomPart = 100'000;
 constexpr const char* loopback = "127.0.0.1";
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return lower;
-}
 
 /// A stored identifier holds over a hardware address that turns up later, so the player keeps their account.
 std::string identifierText(const std::string& hardwareAddress, std::string_view deviceName) {
@@ -96,7 +91,7 @@ void readIos(DeviceIdentity& identity, const std::string& osText) {
 
 DeviceIdentity DeviceIdentity::read(PlatformCode platform, std::string_view osText,
                                     std::span<const NetworkInterface> interfaces) {
-    const std::string lowerOsText = lowerCase(osText);
+    const std::string lowerOsText = engine::asciiLowerCase(osText);
     DeviceIdentity identity{.deviceVersion = lowerOsText.substr(0, versionLength)};
     if (platform == PlatformCode::Android)
         readAndroid(identity, interfaces);

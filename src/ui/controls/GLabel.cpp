@@ -48,6 +48,10 @@ bool GLabel::isBitmapLabel() const {
     return FontManager::isBitmapFont(textFormat().font);
 }
 
+bool GLabel::wordWrap() const {
+    return lineCount() > std::ranges::count(plainText(), '\n') + 1;
+}
+
 void GLabel::layout() {
     if (!std::exchange(m_alignPending, true))
         platform::EventLoop::instance().runWhenActive({this, &GLabel::align});

@@ -32,6 +32,9 @@ public:
 
     [[nodiscard]] bool isBitmapLabel() const;
 
+    /// Whether the present text was too wide for `maxWidth`, and has been wrapped.
+    [[nodiscard]] bool wordWrap() const;
+
 protected:
     void layout() override;
 

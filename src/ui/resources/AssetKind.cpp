@@ -1,5 +1,7 @@
 #include "ui/resources/AssetKind.hpp"
 
+#include "engine/text/Utf8.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,19 +14,13 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
 bool isExtension(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 /// "png" for "image/png; charset=binary".
 std::string mediaSubtype(std::string_view contentType) {
-    const std::string type = lowerCase(contentType.substr(0, contentType.find(';')));
+    const std::string type = engine::asciiLowerCase(contentType.substr(0, contentType.find(';')));
     return type.starts_with("audio/") || type.starts_with("image/") ? type.substr(type.rfind('/') + 1) : "";
 }
 
@@ -42,7 +38,7 @@ AssetName::AssetName(std::string_view address) {
     address = address.substr(0, address.find('?'));
     address.remove_prefix(address.find_last_of("/\\") + 1);
     if (const auto dot = address.rfind('.'); dot != npos && isExtension(address.substr(dot + 1))) {
-        extension = lowerCase(address.substr(dot + 1));
+        extension = engine::asciiLowerCase(address.substr(dot + 1));
         address = address.substr(0, dot);
     }
     stem = address;

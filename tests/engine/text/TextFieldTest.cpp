@@ -76,6 +76,15 @@ TEST_F(TextFieldTest, BreaksLinesWhereAReaderWould) {
     }
 }
 
+TEST_F(TextFieldTest, MarginsNarrowEveryLineAndAnIndentTheFirstOfEachParagraph) {
+    TextField& field =
+        addText("aaaaa\na", {.font = "block", .size = 10, .leftMargin = 5, .rightMargin = 5, .indent = 10});
+    field.setMaxWidth(40);
+    EXPECT_THAT(linesOf(field), ElementsAre("aa", "aaa\n", "a"));
+    const auto glyphs = field.textLayout().glyphs();
+    EXPECT_THAT((std::array{glyphs[0].x, glyphs[2].x, glyphs[6].x}), ElementsAre(15, 5, 15));
+}
+
 TEST_F(TextFieldTest, ABitmapFontIsScaledSpacedAlignedAndTinted) {
     TextField& field = addText(
         "aba", {.font = "block", .size = 20, .color = 0xFF0000, .align = HAlign::Right, .letterSpacing = 1});
