@@ -2,6 +2,7 @@
 
 #include "engine/display/Sprite.hpp"
 #include "framework/log/Log.hpp"
+#include "framework/system/SystemManager.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/graphics/AppWindow.hpp"
 #include "platform/video/VideoStream.hpp"
@@ -32,16 +33,18 @@ VideoPlayer::~VideoPlayer() {
 
 void VideoPlayer::play(const std::string& videoURL, Callback<> onComplete) {
     m_onComplete = std::move(onComplete);
-    if (m_over)
-        platform::EventLoop::instance().post({this, &VideoPlayer::complete});
-    if (m_over || m_stream)
+    if (m_over || !SystemManager::isNativeApplication())
+        return platform::EventLoop::instance().post({this, &VideoPlayer::complete});
+    if (m_stream)
         return;
 
     showLoading();
+    Log::log(this, "onStageVideoState:", "available");
+    Log::log(this, "toggleStageVideo:", true);
     Log::log(this, "play:", videoURL);
     m_stream = make<platform::VideoStream>(videoURL);
     m_stream->pictureChanged.connect({this, &VideoPlayer::showPicture});
-    m_stream->ended.connect({this, &VideoPlayer::complete});
+    m_stream->ended.connect({this, &VideoPlayer::onEnded});
     m_stream->failed.connect({this, &VideoPlayer::onFailed});
 }
 
@@ -84,12 +87,21 @@ void VideoPlayer::removePicture() {
 
 void VideoPlayer::showPicture() {
     if (!m_picture) {
+        Log::log(this, "stageVideoStateChange:", "software");
         hideLoading();
         addPicture();
     }
-    progressed.emit(m_stream->timeLeft());
-    engine::TexturePage& page = m_picture->texture()->page();
-    m_stream->paint(page.edit(Rect(page.size())));
+
+    // A listener may clear the player, or destroy it.
+    const auto stream = m_stream;
+    const TexturePtr picture = m_picture->texture();
+    progressed.emit(stream->timeLeft());
+    stream->paint(picture->page().edit(Rect(picture->size())));
+}
+
+void VideoPlayer::onEnded() {
+    Log::log(this, "onPlayStatus:", "complete");
+    complete();
 }
 
 void VideoPlayer::onFailed(const std::string& reason) {

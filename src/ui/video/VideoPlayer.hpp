@@ -43,6 +43,7 @@ private:
     void addPicture();
     void removePicture();
     void showPicture();
+    void onEnded();
     void onFailed(const std::string& reason);
     void complete();
 

@@ -84,5 +84,13 @@ TEST_F(VideoPlayerTest, AClearedPlayerNeverCallsBack) {
     EXPECT_EQ(m_completions, 0);
 }
 
+TEST_F(VideoPlayerTest, AListenerToItsProgressMayDestroyThePlayer) {
+    auto player = play(houseAd);
+    player->progressed.connect([&] { player.reset(); });
+    advance(1s);
+    EXPECT_EQ(player, nullptr);
+    EXPECT_EQ(display().nativeStage().numChildren(), 0);
+}
+
 } // namespace
 } // namespace ruvid::test
