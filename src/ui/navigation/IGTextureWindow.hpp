@@ -22,6 +22,7 @@ public:
 
     /// Whether the navigator shows its loading view meanwhile.
     [[nodiscard]] virtual bool hasLoadingState() const = 0;
+    virtual void setHasLoadingState(bool has) = 0;
 };
 
 } // namespace ruvid::ui

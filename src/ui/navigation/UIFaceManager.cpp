@@ -14,7 +14,7 @@ void UIFaceManager::addUIElement(int id, std::shared_ptr<DisplayObject> element,
         return;
 
     Sprite& layer = LayerManager::getLayer(LayerManager::LAYER_NAME_UI);
-    if (auto* window = dynamic_cast<Window*>(element.get())) {
+    if (auto* window = dynamic_cast<IGWindow*>(element.get())) {
         window->show(layer);
     } else {
         if (const auto* container = dynamic_cast<const Sprite*>(element.get()))

@@ -90,6 +90,8 @@ struct ViewData {
     std::optional<WindowGroupOptions> group;
 
     void injectData(WindowData data, bool hidesCurrent) {
+        if (data.position())
+            vars.position = data.position();
         vars.data = std::move(data);
         hideCurrent = hidesCurrent;
     }

@@ -95,15 +95,31 @@ void ViewNavigator::setCurrentView(std::optional<ViewId> id) {
         return;
 
     m_active.push_back({*id});
-    auto* const textured = dynamic_cast<IGTextureWindow*>(&getView(*id));
+    attempt(&ViewNavigator::loadTextures, *id);
+}
+
+void ViewNavigator::attempt(void (ViewNavigator::*step)(ViewId), ViewId id) {
+    try {
+        std::invoke(step, this, id);
+    } catch (...) {
+        // A view that fails to open must neither stay the current one nor leave the loading view's blocker
+        // up.
+        resetActiving(id);
+        endLoading();
+        throw;
+    }
+}
+
+void ViewNavigator::loadTextures(ViewId id) {
+    auto* const textured = dynamic_cast<IGTextureWindow*>(&getView(id));
     if (!textured)
-        return prepare(*id);
+        return prepare(id);
 
     if (textured->hasLoadingState()) {
         m_viewIsLoading = true;
         setLoadingState(true);
     }
-    textured->loadTexture({this, [this, id] { prepare(*id); }},
+    textured->loadTexture({this, [this, id] { attempt(&ViewNavigator::prepare, id); }},
                           {this, [this](double progress, std::string_view message) {
                                if (m_loadingView)
                                    m_loadingView->onLoading(progress, message);
@@ -111,14 +127,7 @@ void ViewNavigator::setCurrentView(std::optional<ViewId> id) {
 }
 
 void ViewNavigator::prepare(ViewId id) {
-    try {
-        getView(id).prepareOpen({this, [this, id] { present(id); }});
-    } catch (...) {
-        // A view that fails to open must not leave the loading view's blocker over the game.
-        resetActiving(id);
-        endLoading();
-        throw;
-    }
+    getView(id).prepareOpen({this, [this, id] { present(id); }});
     m_loadingCheck.start(loadingCheckDelay, {this, &ViewNavigator::checkLoading});
 }
 

@@ -89,6 +89,8 @@ private:
         bool isOpen = false;
     };
 
+    void attempt(void (ViewNavigator::*step)(ViewId), ViewId id);
+    void loadTextures(ViewId id);
     void prepare(ViewId id);
     void present(ViewId id);
     void onOpened(Window& view);

@@ -12,14 +12,19 @@ constexpr Seconds fadeOut = 0.15s;
 } // namespace
 
 void FadeEffect::show(DisplayObject& target, Callback<> onComplete) {
-    Tween::cancelAll(target);
+    AbstractEffect::show(target);
     target.setAlpha(0);
-    Tween::to(target, fadeIn, {.alpha = 1}).then(std::move(onComplete));
+    fade(1, fadeIn, std::move(onComplete));
 }
 
 void FadeEffect::hide(DisplayObject& target, Callback<> onComplete) {
-    Tween::cancelAll(target);
-    Tween::to(target, fadeOut, {.alpha = 0}).then(std::move(onComplete));
+    AbstractEffect::hide(target);
+    fade(0, fadeOut, std::move(onComplete));
+}
+
+void FadeEffect::fade(double alpha, Seconds duration, Callback<> onComplete) const {
+    Tween::cancelAll(*target());
+    Tween::to(*target(), duration, {.alpha = alpha}).then(std::move(onComplete));
 }
 
 } // namespace ruvid::ui

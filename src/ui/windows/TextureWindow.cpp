@@ -1,10 +1,26 @@
 #include "ui/windows/TextureWindow.hpp"
 
+#include "config/GameConfig.hpp"
+#include "config/constants/ReportType.hpp"
+#include "framework/system/SystemManager.hpp"
+#include "framework/text/StringUtil.hpp"
 #include "ui/resources/ResourceManager.hpp"
 
 #include <utility>
 
 namespace ruvid::ui {
+
+namespace {
+
+struct Portal : Singleton<Portal> {
+    TextureWindow::LoadReporter report;
+};
+
+} // namespace
+
+void TextureWindow::setLoadReporter(LoadReporter reporter) {
+    Portal::instance().report = std::move(reporter);
+}
 
 TextureWindow::TextureWindow(TextureSource textureSource, std::optional<ResourceName> textureID,
                              bool autoDisposeTexture)
@@ -20,6 +36,7 @@ void TextureWindow::loadTexture(Listener onComplete, Progress onProgress) {
         m_resource = ResourceManager::getTextureResource(groupName());
 
     if (!isLoaded()) {
+        reportLoad(ReportType::STEP_START);
         m_resource =
             ResourceManager::loadResource(groupName(), {this, &TextureWindow::onProgress}, m_textureSource);
         onTextureLoadStart();
@@ -45,17 +62,24 @@ void TextureWindow::onTextureLoaded() {
     if (m_resource && m_autoDisposeTexture)
         m_resource->useTextureAtlases(this);
     std::exchange(m_onLoadComplete, {})(*this);
+    reportLoad(ReportType::STEP_SUCCESS);
 }
 
 void TextureWindow::onClose() {
-    if (m_resource && m_autoDisposeTexture)
-        m_resource->unLoadTextureAtlases(this);
+    if (m_resource && m_autoDisposeTexture && m_resource->unLoadTextureAtlases(this))
+        SystemManager::gc();
 }
 
 void TextureWindow::onProgress(double progress) {
     onTextureLoading(progress);
     if (progress >= 1)
         onTextureLoaded();
+}
+
+void TextureWindow::reportLoad(std::string_view step) const {
+    if (config::GameConfig::instance().platform > 0 && !m_textureSource.empty())
+        Portal::instance().report(ReportType::LP_TEXTURE_LOADING, step,
+                                  StringUtil::join(m_textureSource, ","));
 }
 
 ResourceName TextureWindow::groupName() const {

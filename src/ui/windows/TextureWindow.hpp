@@ -14,6 +14,12 @@ using TextureSource = std::vector<std::string>;
 /// A window with a texture group, which is loaded before it opens.
 class TextureWindow : public Window, public IGTextureWindow {
 public:
+    /// Takes the phase and the step, both of `ReportType`, and the files.
+    using LoadReporter = Callback<void(std::string_view, std::string_view, std::string_view)>;
+
+    /// Says through whom a portal that hosts the game hears that a window's load has begun and ended.
+    static void setLoadReporter(LoadReporter reporter);
+
     /// `textureID` names the group; without one it is named by the window's id. With `autoDisposeTexture` the
     /// group's atlases hold GPU memory only while this window, or another of their users, is open.
     explicit TextureWindow(TextureSource textureSource = {}, std::optional<ResourceName> textureID = {},
@@ -23,7 +29,7 @@ public:
     [[nodiscard]] bool isLoaded() const override;
 
     [[nodiscard]] bool hasLoadingState() const override { return m_hasLoadingState; }
-    void setHasLoadingState(bool has) { m_hasLoadingState = has; }
+    void setHasLoadingState(bool has) override { m_hasLoadingState = has; }
 
     [[nodiscard]] bool autoDisposeTexture() const { return m_autoDisposeTexture; }
     void setAutoDisposeTexture(bool autoDispose) { m_autoDisposeTexture = autoDispose; }
@@ -41,6 +47,7 @@ protected:
 
 private:
     void onProgress(double progress);
+    void reportLoad(std::string_view step) const;
     [[nodiscard]] ResourceName groupName() const;
 
     TextureSource m_textureSource;

@@ -19,7 +19,7 @@ void Window::show(Sprite& container, ViewVars vars, Listener onOpened, Listener 
         setPosition(*vars.position);
     else if (vars.resizeObject)
         setResizeObject(*vars.resizeObject);
-    ensureInitialized();
+    checkInitialize();
     vars.data.deliverTo(*this);
 
     if (!m_isOpen) {
@@ -45,7 +45,7 @@ void Window::hide() {
 }
 
 void Window::prepareOpen(Callback<> onPrepared) {
-    ensureInitialized();
+    checkInitialize();
     onPrepared();
 }
 

@@ -2,45 +2,38 @@
 
 #include "engine/controls/Control.hpp"
 #include "engine/render/Texture.hpp"
-#include "ui/navigation/ViewData.hpp"
+#include "ui/navigation/IGWindow.hpp"
 
 namespace ruvid::ui {
 
 class GIcon;
-class IEffect;
 
 /// Anything that a navigator opens and closes: a window, a dialog, a screen, a loading view.
 ///
 /// It builds its content once, in `initialize`, when its id is known and its textures are there, and keeps it
 /// for every later opening. One that is opened with data also derives from `Receives`.
-class Window : public Control, public IViewPort {
+class Window : public Control, public IGWindow {
 public:
-    /// It may leave out its argument.
-    using Listener = Callback<void(Window&)>;
-
     Window();
     ~Window() override;
 
-    /// `onOpened` follows the opening effect, `onClosed` the removal; an error in either is logged and
-    /// dropped. A window that is open only takes the new `vars`, and runs `onOpen` again.
-    virtual void show(Sprite& container, ViewVars vars = {}, Listener onOpened = {}, Listener onClosed = {});
-    virtual void hide();
+    /// An error in either listener is logged and dropped. A window that is open only takes the new `vars`,
+    /// and runs `onOpen` again.
+    void show(Sprite& container, ViewVars vars = {}, Listener onOpened = {}, Listener onClosed = {}) override;
+    void hide() override;
+    void prepareOpen(Callback<> onPrepared = {}) override;
 
-    /// Builds the content, if that is still to do, and calls back.
-    virtual void prepareOpen(Callback<> onPrepared = {});
+    [[nodiscard]] bool isOpen() const final { return m_isOpen; }
+    [[nodiscard]] bool isInitialized() const final { return Control::isInitialized(); }
 
-    /// From `show` to the start of `hide`.
-    [[nodiscard]] bool isOpen() const { return m_isOpen; }
+    [[nodiscard]] ViewId windowID() const final { return m_windowID; }
+    void setWindowID(ViewId id) final { m_windowID = id; }
 
-    [[nodiscard]] ViewId windowID() const { return m_windowID; }
-    void setWindowID(ViewId id) { m_windowID = id; }
+    [[nodiscard]] const std::shared_ptr<IEffect>& effect() const final { return m_effect; }
+    void setEffect(std::shared_ptr<IEffect> effect) final { m_effect = std::move(effect); }
 
-    [[nodiscard]] const std::shared_ptr<IEffect>& effect() const { return m_effect; }
-    void setEffect(std::shared_ptr<IEffect> effect) { m_effect = std::move(effect); }
-
-    /// The design area, by which the window is fitted into the layout and aligned in place of its bounds.
     [[nodiscard]] const std::optional<Rect>& viewPort() const override { return m_viewPort; }
-    void setViewPort(const std::optional<Rect>& area) { m_viewPort = area; }
+    void setViewPort(const std::optional<Rect>& area) final { m_viewPort = area; }
 
     /// A picture beneath all other children, from an address or a texture.
     void setBackGround(const std::string& address);
@@ -55,6 +48,9 @@ public:
     void validate() override;
 
 protected:
+    /// Builds the content, if that is still to do.
+    virtual void checkInitialize() { ensureInitialized(); }
+
     /// After every `show`. It may hide the window.
     virtual void onOpen() {}
 

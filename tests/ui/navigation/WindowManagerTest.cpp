@@ -1,5 +1,6 @@
 #include "ui/navigation/WindowManager.hpp"
 
+#include "config/GameConfig.hpp"
 #include "config/constants/ApplicationCMD.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "framework/events/NResponder.hpp"
@@ -183,10 +184,42 @@ TEST_F(WindowManagerTest, AWindowThatFailsToBuildLeavesTheGamePlayable) {
     struct Broken : TextureWindow {
         void initialize() override { throw std::runtime_error("broken"); }
     };
+    struct Stillborn : Window {
+        Stillborn() { throw std::runtime_error("broken"); }
+    };
     WindowManager::registWindow<Broken>(first);
-    EXPECT_THROW(WindowManager::showWindow(first), std::runtime_error);
-    EXPECT_EQ(WindowManager::currentWindow(), std::nullopt);
-    EXPECT_EQ(find("modalBlocker"), nullptr);
+    WindowManager::registWindow<Stillborn>(second);
+    regist(third, {}, make<Probe>(ui::TextureSource{"nameless/"}));
+    for (const WindowType id : {first, second, third}) {
+        EXPECT_THROW(WindowManager::showWindow(id), std::exception);
+        EXPECT_EQ(WindowManager::currentWindow(), std::nullopt);
+        EXPECT_EQ(find("modalBlocker"), nullptr);
+    }
+}
+
+TEST_F(WindowManagerTest, APositionInTheDataTakesThePlaceOfTheAlignmentFromThenOn) {
+    struct Spot {
+        std::optional<Point> position;
+    };
+    struct Note : Window, Receives<Spot> {};
+    WindowManager::registWindow<Note>(first);
+    for (const Spot& spot : {Spot{Point(30, 40)}, Spot{}}) {
+        WindowManager::showWindow(first, spot);
+        EXPECT_EQ(get<Note>().position(), Point(30, 40));
+        WindowManager::hideWindow(first);
+    }
+}
+
+TEST_F(WindowManagerTest, APortalHearsOfTheStartAndTheEndOfAWindowsLoad) {
+    config::GameConfig::instance().platform = 1;
+    std::vector<std::string> reports;
+    TextureWindow::setLoadReporter([&](std::string_view phase, std::string_view step) {
+        reports.push_back(fmt::format("{}/{}", phase, step));
+    });
+    const Probe& window = regist(first, {}, shopProbe());
+    WindowManager::showWindow(first);
+    runUntil([&] { return window.isOpen(); });
+    EXPECT_THAT(reports, ElementsAre("1006/1", "1006/4"));
 }
 
 TEST_F(WindowManagerTest, AWindowShownAgainWhileItFadesOutStaysAndAFailingCallbackIsLogged) {
