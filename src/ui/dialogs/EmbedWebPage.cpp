@@ -2,6 +2,7 @@
 
 #include "config/ApplicationManager.hpp"
 #include "framework/log/Log.hpp"
+#include "framework/system/SystemManager.hpp"
 #include "ui/controls/GButton.hpp"
 #include "ui/stage/StageManager.hpp"
 
@@ -21,7 +22,8 @@ EmbedWebPage::EmbedWebPage()
 
 void EmbedWebPage::onOpen() {
     Dialog::onOpen();
-    closeBtn().setVisible(vars().showCloseBtn);
+    // A desktop shows the page in the browser, from where nothing can close this dialog.
+    closeBtn().setVisible(vars().showCloseBtn || SystemManager::isPC());
     m_webPage = make<platform::WebView>(pageArea());
     if (vars().onLocationChange)
         m_webPage->locationChanged.connect(vars().onLocationChange);

@@ -1,6 +1,8 @@
 #include "ui/groups/WindowGroup.hpp"
 
 #include "ui/controls/Builders.hpp"
+#include "ui/dialogs/WindowNames.hpp"
+#include "ui/style/StyleManager.hpp"
 
 #include <fmt/format.h>
 
@@ -12,8 +14,12 @@ constexpr Point tabBarCorner{24, 6};
 constexpr double tabGap = 5;
 
 void dressTab(Button& tab, WindowType id) {
-    tab.setIcon(make<Image>(findTexture(fmt::format("{}_up", ViewId(id).value))));
-    tab.setSelectedIcon(make<Image>(findTexture(fmt::format("{}_selected", ViewId(id).value))));
+    tab.setIcon(StyleManager::createImage(fmt::format("{}_up", ViewId(id).value)));
+    tab.setSelectedIcon(StyleManager::createImage(fmt::format("{}_selected", ViewId(id).value)));
+    if (!tab.icon()) {
+        tab.setLabel(tabWindowTitle(id));
+        StyleManager::buttonLabelFormat(tab);
+    }
 }
 
 } // namespace

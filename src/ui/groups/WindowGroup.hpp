@@ -6,6 +6,7 @@
 namespace ruvid::ui {
 
 /// A window group with a row of picture tabs on top: the global textures "<id>_up" and "<id>_selected".
+/// A member without pictures gets a plain tab with its title.
 class WindowGroup : public TabbedWindow<SimpleWindow> {
 public:
     using TabbedWindow::TabbedWindow;

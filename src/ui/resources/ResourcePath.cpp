@@ -40,9 +40,9 @@ void ResourcePath::initialize(const pugi::xml_node& resConfig) {
     self.m_root = readSection(resConfig);
     self.m_textures = readSection(resConfig.child("atfPath"));
     self.m_configFiles = readSection(resConfig.child("configPath"));
-    self.m_stamps.clear();
+    self.m_md5Map.clear();
     if (SystemManager::isPC())
-        self.loadStamps();
+        self.loadResourceMd5();
 }
 
 ResourcePath::Section ResourcePath::readSection(const pugi::xml_node& parent) {
@@ -53,7 +53,7 @@ ResourcePath::Section ResourcePath::readSection(const pugi::xml_node& parent) {
     return section;
 }
 
-void ResourcePath::loadStamps() {
+void ResourcePath::loadResourceMd5() {
     const std::string address = fmt::format(
         "{}media/{}/{}/{}/Md5List.xml?version={}{}", m_resRoot, GameConfig::instance().language,
         qualityFolder(), platformFolder(), m_resVersion, platform::Random::instance().below(1000));
@@ -65,7 +65,7 @@ void ResourcePath::loadStamps() {
             return;
         Log::log(nullptr, "Md5File load suc!");
         for (const pugi::xml_node& path : list->document_element().children("path"))
-            m_stamps[path.attribute("url").value()] = path.attribute("md5").value();
+            m_md5Map[path.attribute("url").value()] = path.attribute("md5").value();
     };
     platform::Loader::instance().load({.url = address}, {this, onLoaded});
 }
@@ -75,11 +75,11 @@ void ResourcePath::setSubstituteMap(SubstituteMap map) {
 }
 
 ResourcePath::Addresses ResourcePath::getTextureDictionary(std::string_view textureName) {
-    return instance().textures(textureName, GameConfig::instance().language);
+    return instance().getAtfPath(textureName, GameConfig::instance().language);
 }
 
 ResourcePath::Addresses ResourcePath::getNewTextureDictionary(std::string_view textureName) {
-    return instance().textures(textureName, GameConfig::instance().newLanguage);
+    return instance().getAtfPath(textureName, GameConfig::instance().newLanguage);
 }
 
 ResourcePath::Addresses ResourcePath::getFontDictionary() {
@@ -115,7 +115,7 @@ std::string ResourcePath::platformFolder() {
 }
 
 std::string ResourcePath::picture(std::string_view node, const ResourceName& id) {
-    return StringUtil::join(instance().textures(node, GameConfig::instance().language, id.text), ",");
+    return StringUtil::join(instance().getAtfPath(node, GameConfig::instance().language, id.text), ",");
 }
 
 std::string ResourcePath::configFile(std::string_view node, const ResourceName& name) {
@@ -126,8 +126,8 @@ std::string ResourcePath::mediaFile(std::string_view node, const ResourceName& n
     return instance().file(instance().m_root, node, GameConfig::instance().language, name.text);
 }
 
-ResourcePath::Addresses ResourcePath::textures(std::string_view node, const std::string& language,
-                                               std::string_view argument) const {
+ResourcePath::Addresses ResourcePath::getAtfPath(std::string_view node, const std::string& language,
+                                                 std::string_view argument) const {
     const auto set = m_textures.find(node);
     if (set == m_textures.end()) {
         const std::string complaint = fmt::format("gameconfig.xml error,dont't have node:{}", node);
@@ -141,7 +141,7 @@ ResourcePath::Addresses ResourcePath::textures(std::string_view node, const std:
     for (const std::string_view name : StringUtil::split(set->second.url, ',')) {
         const std::string pattern =
             StringUtil::substitute(valueOr(m_root, "atfPath").url.append(name), places);
-        addresses.push_back(addressOf(pattern, argument, set->second.versioned));
+        addresses.push_back(getResUrlByVersion(pattern, argument, set->second.versioned));
     }
     return addresses;
 }
@@ -149,17 +149,17 @@ ResourcePath::Addresses ResourcePath::textures(std::string_view node, const std:
 std::string ResourcePath::file(const Section& section, std::string_view node, const std::string& language,
                                std::string_view argument) const {
     const auto [url, versioned] = valueOr(section, node);
-    return addressOf(StringUtil::substitute(url, StringUtil::Dictionary{{"lang", language}}), argument,
-                     versioned);
+    return getResUrlByVersion(StringUtil::substitute(url, StringUtil::Dictionary{{"lang", language}}),
+                              argument, versioned);
 }
 
-std::string ResourcePath::addressOf(std::string_view pattern, std::string_view argument,
-                                    bool versioned) const {
+std::string ResourcePath::getResUrlByVersion(std::string_view pattern, std::string_view argument,
+                                             bool versioned) const {
     const std::string packaged = StringUtil::substitute(pattern, argument);
     const std::string path = valueOr(m_substitutes, packaged, packaged);
     if (!versioned || !SystemManager::isPC())
         return m_resRoot + path;
-    return fmt::format("{}{}?version={}", m_resRoot, path, valueOr(m_stamps, path, m_resVersion));
+    return fmt::format("{}{}?version={}", m_resRoot, path, valueOr(m_md5Map, path, m_resVersion));
 }
 
 } // namespace ruvid::ui

@@ -87,20 +87,20 @@ private:
     static std::string configFile(std::string_view node, const ResourceName& name);
     static std::string mediaFile(std::string_view node, const ResourceName& name);
 
-    [[nodiscard]] Addresses textures(std::string_view node, const std::string& language,
-                                     std::string_view argument = {}) const;
+    [[nodiscard]] Addresses getAtfPath(std::string_view node, const std::string& language,
+                                       std::string_view argument = {}) const;
     [[nodiscard]] std::string file(const Section& section, std::string_view node, const std::string& language,
                                    std::string_view argument) const;
-    [[nodiscard]] std::string addressOf(std::string_view pattern, std::string_view argument,
-                                        bool versioned) const;
-    void loadStamps();
+    [[nodiscard]] std::string getResUrlByVersion(std::string_view pattern, std::string_view argument,
+                                                 bool versioned) const;
+    void loadResourceMd5();
 
     std::string m_resVersion;
     std::string m_resRoot;
     Section m_root;
     Section m_textures;
     Section m_configFiles;
-    std::map<std::string, std::string> m_stamps;
+    std::map<std::string, std::string> m_md5Map;
     SubstituteMap m_substitutes;
 };
 

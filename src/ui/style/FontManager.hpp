@@ -16,6 +16,9 @@ public:
     static constexpr const char* FONT_NAME_QQFONT20 = "QQFont";
     static constexpr const char* FONT_NAME_ARTBLACK = "ArtBlack";
 
+    /// Whether the display letters are an outline family, which needs a rim, in place of their bitmap font.
+    static constexpr bool lishu30Embed = std::string_view(FONT_NAME_LISHU30_GLOW) != "lishu30_glow";
+
     /// The plain outline family for the language that the texts are in now.
     [[nodiscard]] static std::string FONT_NAME_BLACK30();
 

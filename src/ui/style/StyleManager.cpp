@@ -4,8 +4,6 @@
 #include "ui/resources/ResourceManager.hpp"
 #include "ui/resources/TextureResource.hpp"
 #include "ui/style/FontManager.hpp"
-#include "ui/style/Placement.hpp"
-#include "ui/style/StyleWather.hpp"
 #include "ui/style/Theme.hpp"
 
 namespace ruvid::ui {
@@ -79,18 +77,7 @@ std::shared_ptr<GLabel> StyleManager::createTextField(std::string_view text, con
 
 std::shared_ptr<GButton> StyleManager::createButtonByStyle(std::string_view styleName, std::string_view label,
                                                            Callback<> onClick, Point position, Size size) {
-    auto button = make<GButton>();
-    button->addStyleName(styleName);
-    button->setLabel(label);
-    StyleWather::styleButton(*button, nullptr, {}, {std::move(onClick), position, size});
-    return button;
-}
-
-void StyleManager::prepareComponent(Control& control, std::string_view styleName, const Rect& area) {
-    resizeWhereGiven(control, area.size());
-    control.setPosition(area.origin());
-    if (!styleName.empty())
-        control.addStyleName(styleName);
+    return StyleWather::createButtonByStyle(styleName, label, {std::move(onClick), position, size});
 }
 
 std::shared_ptr<Image> StyleManager::createImage(std::string_view textureName, Size size,
@@ -103,7 +90,9 @@ std::shared_ptr<Image> StyleManager::createImage(std::string_view textureName, S
 
 std::shared_ptr<SlicedImage> StyleManager::createScale9Image(std::string_view textureName, Size size,
                                                              const Rect& grid, const TextureResource* group) {
-    return std::static_pointer_cast<SlicedImage>(createImage(textureName, size, grid, group));
+    if (!group)
+        group = searchTextureResource(textureName);
+    return group ? StyleWather::createScale9Image(*group, textureName, size, grid) : nullptr;
 }
 
 TextureResource* StyleManager::searchTextureResource(std::string_view textureName) {

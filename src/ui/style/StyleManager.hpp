@@ -4,19 +4,9 @@
 #include "engine/display/Sprite.hpp"
 #include "platform/core/SingletonFactory.hpp"
 #include "ui/style/StyleNames.hpp"
-#include "ui/style/StyleOptions.hpp"
-
-namespace ruvid::engine {
-class Button;
-class Control;
-} // namespace ruvid::engine
+#include "ui/style/StyleWather.hpp"
 
 namespace ruvid::ui {
-
-class GButton;
-class GLabel;
-class StyleWather;
-class TextureResource;
 
 /// The game's look: its text styles and skins, and the factories for labels, buttons and images in that look.
 /// To make one and add it in a single call, see "ui/controls/Builders.hpp".
@@ -63,9 +53,7 @@ public:
     template <std::derived_from<engine::Control> T>
     [[nodiscard]] static std::shared_ptr<T> createComponentByStyle(std::string_view styleName = {},
                                                                    const Rect& area = {}) {
-        auto control = make<T>();
-        prepareComponent(*control, styleName, area);
-        return control;
+        return StyleWather::createComponentByStyle<T>(styleName, area);
     }
 
     /// From `group`, or else from the one that `searchTextureResource` finds. Null when there is no such
@@ -81,8 +69,6 @@ public:
     [[nodiscard]] static TextureResource* searchTextureResource(std::string_view textureName);
 
 private:
-    static void prepareComponent(engine::Control& control, std::string_view styleName, const Rect& area);
-
     std::shared_ptr<TextureResource> m_resource;
     std::unique_ptr<StyleWather> m_styleWatcher;
 };

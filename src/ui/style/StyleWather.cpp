@@ -4,6 +4,7 @@
 #include "engine/controls/ProgressBar.hpp"
 #include "engine/display/SlicedImage.hpp"
 #include "framework/log/Log.hpp"
+#include "ui/controls/GButton.hpp"
 #include "ui/controls/GLabel.hpp"
 #include "ui/resources/TextureResource.hpp"
 #include "ui/style/FontManager.hpp"
@@ -70,6 +71,22 @@ std::shared_ptr<GLabel> StyleWather::createLabelByStyle(std::string_view styleNa
     return label;
 }
 
+std::shared_ptr<GButton> StyleWather::createButtonByStyle(std::string_view styleName, std::string_view label,
+                                                          const ButtonOptions& options) {
+    auto button = make<GButton>();
+    button->addStyleName(styleName);
+    button->setLabel(label);
+    styleButton(*button, nullptr, {}, options);
+    return button;
+}
+
+void StyleWather::prepareComponent(Control& control, std::string_view styleName, const Rect& area) {
+    resizeWhereGiven(control, area.size());
+    control.setPosition(area.origin());
+    if (!styleName.empty())
+        control.addStyleName(styleName);
+}
+
 std::shared_ptr<Image> StyleWather::createImage(const TextureResource& group, std::string_view textureName,
                                                 Size size, const std::optional<Rect>& grid) {
     TexturePtr texture = group.getTexture(textureName);
@@ -78,6 +95,12 @@ std::shared_ptr<Image> StyleWather::createImage(const TextureResource& group, st
     std::shared_ptr<Image> image = grid ? make<SlicedImage>(texture, *grid) : make<Image>(texture);
     resizeWhereGiven(*image, size);
     return image;
+}
+
+std::shared_ptr<SlicedImage> StyleWather::createScale9Image(const TextureResource& group,
+                                                            std::string_view textureName, Size size,
+                                                            const Rect& grid) {
+    return std::static_pointer_cast<SlicedImage>(createImage(group, textureName, size, grid));
 }
 
 TextFormat StyleWather::styleTextRender(const TextFormat& style) {
@@ -91,7 +114,10 @@ TextFormat StyleWather::styleTextRender(const TextFormat& style) {
 }
 
 void StyleWather::styleLabel(Label& label, const TextFormat& style) {
-    label.setTextFormat(styleTextRender(style));
+    TextFormat format = styleTextRender(style);
+    if (FontManager::lishu30Embed && format.font == FontManager::FONT_NAME_LISHU30_GLOW)
+        format.glow = engine::Glow();
+    label.setTextFormat(format);
 }
 
 void StyleWather::styleButton(Button& button, const TextureResource* group, std::string_view textureName,

@@ -8,10 +8,12 @@ class Button;
 class Image;
 class Label;
 class ProgressBar;
+class SlicedImage;
 } // namespace ruvid::engine
 
 namespace ruvid::ui {
 
+class GButton;
 class GLabel;
 class TextureResource;
 
@@ -31,12 +33,28 @@ public:
                                                              std::string_view text, Point position,
                                                              const LabelOptions& options);
 
+    /// The button gets its skins when it first reaches the stage.
+    [[nodiscard]] static std::shared_ptr<GButton>
+    createButtonByStyle(std::string_view styleName, std::string_view label, const ButtonOptions& options);
+
+    /// A width or height of 0 in `area` is left to the control.
+    template <std::derived_from<Control> T>
+    [[nodiscard]] static std::shared_ptr<T> createComponentByStyle(std::string_view styleName,
+                                                                   const Rect& area) {
+        auto control = make<T>();
+        prepareComponent(*control, styleName, area);
+        return control;
+    }
+
     /// Null when the group has no such texture; a nine-slice image with a grid. A width or height of 0 is the
     /// texture's own.
     [[nodiscard]] static std::shared_ptr<engine::Image> createImage(const TextureResource& group,
                                                                     std::string_view textureName,
                                                                     Size size = {},
                                                                     const std::optional<Rect>& grid = {});
+    [[nodiscard]] static std::shared_ptr<engine::SlicedImage> createScale9Image(const TextureResource& group,
+                                                                                std::string_view textureName,
+                                                                                Size size, const Rect& grid);
 
     /// The format that a control shows text of this style in: the letters of a bitmap font close up a little.
     [[nodiscard]] static TextFormat styleTextRender(const TextFormat& style);
@@ -52,6 +70,8 @@ public:
                                  std::string_view textureName, const Rect& grid, const Rect& area = {});
 
 private:
+    static void prepareComponent(Control& control, std::string_view styleName, const Rect& area);
+
     std::map<std::string, TextFormat, std::less<>> m_textStyleMap;
 };
 

@@ -142,11 +142,13 @@ void styleScrollThumb(Button& thumb) {
 }
 
 void stylePickerButton(Button& button) {
+    constexpr Point arrowTopRight{235, 4};
     button.setSkin(Button::Skin::Default,
                    StyleManager::createScale9Image("itemBox", {245, 48}, {3, 3, 72, 72}));
     button.setIcon(StyleManager::createImage("picker_up"));
     button.setSelectedIcon(StyleManager::createImage("picker_selected"));
-    button.setIconPosition(Point(235, 4));
+    if (const DisplayObject* arrow = button.icon())
+        button.setIconPosition(arrowTopRight - Point(arrow->width(), 0));
     button.setLabelOffset({-22, 0});
     applyPlainLabelFormat(button);
 }

@@ -20,7 +20,7 @@ public:
     static void addCallback(const Callback<>& func);
 
     /// The fonts of the new language are for the caller to load.
-    static void setLanguage(std::string lang, LoadCallback onComplete = {});
+    static void setLanguage(std::string lang = "zh_CN", LoadCallback onComplete = {});
 
     /// The current language's own name; none when it is not among the supported ones.
     [[nodiscard]] static std::optional<std::string> getCurrentName();

@@ -1,4 +1,5 @@
 #include "config/tables/MetadataManager.hpp"
+#include "platform/device/Device.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/dialogs/EmbedWebPage.hpp"
 #include "ui/dialogs/UseOrBuyItemEffect.hpp"
@@ -30,6 +31,11 @@ TEST_F(SpecialWindowsTest, TheWebPageLivesOnlyWhileItsDialogIsOpen) {
     UIFaceManager::showWebPage("https://example.org/", false);
     settle();
     EXPECT_EQ(dialog.webPage()->viewPort(), Rect(0, 0, 540, 960));
+    tap(get<GButton>());
+
+    platform::Device::instance().setPlatform(platform::PlatformCode::Android);
+    UIFaceManager::showWebPage("https://example.org/", false);
+    settle();
     EXPECT_EQ(find<GButton>(), nullptr);
 }
 

@@ -66,11 +66,13 @@ TEST_F(WindowGroupTest, OpensOnTheMemberThatWasAskedForAndElseOnTheFirst) {
 }
 
 TEST_F(WindowGroupTest, FollowsItsTabList) {
-    allowMissing("createImage not found resource :  300");
     registerGroup(Style::Normal);
     WindowManager::showWindow(members[2]);
     EXPECT_EQ(shownPage(), members[2]);
     screenshot("framedGroup");
+    tapText("Shop");
+    EXPECT_EQ(shownPage(), members[1]);
+    tapText("Gifts");
 
     WindowManager::setWindowOpen(members[2], false);
     EXPECT_EQ(get<TabBar>().tabCount(), 2);

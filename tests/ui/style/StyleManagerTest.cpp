@@ -92,6 +92,8 @@ TEST_F(StyleManagerTest, EveryRegisteredLookFindsItsSkins) {
     sheet.addAt<RadioButton>({340, 180}).setLabel("Radio");
     tap(sheet.addAt<engine::PickerList>({340, 250}, std::vector<std::string>{"Coal", "Gold", "Ruby"}));
     screenshot("styles");
+    const Button& field = get<engine::PickerList>().button();
+    EXPECT_LE(field.icon()->bounds().right(), field.width());
 
     for (const Button* button : findAll<Button>(&sheet))
         EXPECT_TRUE(button->skin(Button::Skin::Default) || button->icon());
