@@ -60,7 +60,13 @@ TimerId EventLoop::addTimer(Milliseconds delay, std::optional<Milliseconds> peri
 }
 
 void EventLoop::clearTimer(TimerId id) {
-    std::erase_if(m_timers, [id](const PendingTimer& timer) { return timer.id == id; });
+    const auto timer = std::ranges::find(m_timers, id, &PendingTimer::id);
+    if (timer == m_timers.end())
+        return;
+
+    // What the task captured may clear other timers as it dies, so it dies outside the list.
+    const Callback<> task = std::move(timer->task);
+    m_timers.erase(timer);
 }
 
 bool EventLoop::isPending(TimerId id) const {

@@ -94,7 +94,8 @@ void PacketManager::onArrived(const PacketPtr& packet) {
         packet->texture()->setId(m_currentUrl);
     for (const auto& onComplete : std::exchange(entry->second.waiting, {})) {
         try {
-            onComplete(packet);
+            // An earlier receiver may have let go of the packet already. It is then loaded again.
+            loadResource(m_currentUrl, onComplete);
         } catch (const std::exception& error) {
             Log::fatal(this, "onAtfLoaded onComplete error!", error.what());
         }

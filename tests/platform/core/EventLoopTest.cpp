@@ -73,5 +73,16 @@ TEST_F(EventLoopTest, WorkWaitsWhileInactive) {
     EXPECT_THAT(notes, ElementsAre("at once", "later"));
 }
 
+TEST_F(EventLoopTest, ACancelledTimerMayTakeAnotherWithIt) {
+    auto inner = std::make_shared<platform::Timer>();
+    inner->start(1s, note("inner"));
+    const auto outer = loop().setTimeout(1s, [inner = std::move(inner)] {});
+    loop().setTimeout(1s, note("first"));
+    loop().setTimeout(1s, note("second"));
+    loop().clearTimer(outer);
+    advance(1s);
+    EXPECT_THAT(notes, ElementsAre("first", "second"));
+}
+
 } // namespace
 } // namespace ruvid::test

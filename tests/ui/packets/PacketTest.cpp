@@ -122,5 +122,14 @@ TEST_F(PacketTest, APacketThatIsRemovedOnItsWayGoesOnlyToWhoAsksAgain) {
     EXPECT_EQ(ResourceManager::getPacket(second), nullptr);
 }
 
+TEST_F(PacketTest, APacketThatItsFirstReceiverLetsGoOfStillReachesTheNext) {
+    const std::string address = writePacket("ore.atf");
+    ResourceManager::loadPacket(address, [&] { ResourceManager::removePacket(address); });
+    request(address);
+    advance(1s);
+    ASSERT_EQ(m_delivered.size(), 1U);
+    EXPECT_NE(m_delivered.front()->texture(), nullptr);
+}
+
 } // namespace
 } // namespace ruvid::test
