@@ -26,7 +26,7 @@ protected:
     }
 
     void play() {
-        NorwenModelLocator::instance().play([this] { ++rewards; });
+        NorwenModelLocator::instance().play([this] { ++videosShown; }, [this] { ++rewards; });
     }
 
     static void watchToTheEnd() {
@@ -35,6 +35,7 @@ protected:
 
     static bool showsPicture() { return find<Image>({}, &get<NorwenWindow>()) != nullptr; }
 
+    int videosShown = 0;
     int rewards = 0;
     Phone phone;
 };
@@ -80,6 +81,7 @@ TEST_F(HouseAdTest, AdsTakeTurnsAndWhatIsMissingOrUnsafeIsSkipped) {
         EXPECT_FALSE(showsPicture()) << ad;
         tap("houseAdClose");
     }
+    EXPECT_EQ(videosShown, 2);
     EXPECT_EQ(rewards, 4);
     EXPECT_THAT(browsed(), ElementsAre("https://example.org/first", "https://example.org/first"));
 }

@@ -77,6 +77,7 @@ protected:
     static double superCash() { return LoginModelLocator::instance().moneyValue->toNumber(); }
 
     Phone phone;
+    platform::Billing::Purchases paid;
     std::vector<std::string> announced;
 };
 
@@ -142,6 +143,50 @@ TEST_F(PurchaseTest, ARestartBetweenPaymentAndConsumptionCreditsExactlyOnce) {
         startOnPhone();
         EXPECT_EQ(superCash(), 2500);
     }
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+}
+
+TEST_F(PurchaseTest, ACrashWhileTheStoreConsumesCreditsExactlyOnce) {
+    for (int bought = 1; const bool storeGotThrough : {true, false}) {
+        restartProcess();
+        startOnPhone();
+        Phone::store().consumeSucceeded.clear();
+        Phone::store().purchaseSucceeded.connect([&](auto&, const auto& purchases) { paid = purchases; });
+        buy(superCash2500);
+        ASSERT_THAT(phone.account.held, IsEmpty());
+        if (!storeGotThrough)
+            phone.account.held = paid;
+
+        for (int run = 0; run < 2; ++run) {
+            restartProcess();
+            startOnPhone();
+            EXPECT_EQ(superCash(), bought * 2500);
+        }
+        EXPECT_EQ(deliveriesOf(fmt::format("GPA.{}", bought++)), 1);
+    }
+}
+
+TEST_F(PurchaseTest, AStaleInventoryIsNotCreditedAgainAfterARestart) {
+    startOnPhone();
+    Phone::store().purchaseSucceeded.connect([&](auto&, const auto& purchases) { paid = purchases; });
+    buy(superCash2500);
+    Phone::store().inventoryLoaded.emit(paid);
+    settle();
+    ASSERT_TRUE(mentions("Consume spell failed"));
+
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 2500);
+}
+
+TEST_F(PurchaseTest, AListenersErrorCostsNoPartOfAPack) {
+    startOnPhone();
+    loop().uncaughtError.clear();
+    NResponder::add(ApplicationCMD::SHOP_GOODS_REFRESH, [] { throw std::runtime_error("a faulty view"); });
+    buy(starterKit);
+
+    EXPECT_THAT(announced, testing::Contains("item").Times(testing::Gt(1)));
+    EXPECT_EQ(announced.back(), "whole pack");
     EXPECT_EQ(deliveriesOf("GPA.1"), 1);
 }
 

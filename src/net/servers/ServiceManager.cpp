@@ -40,7 +40,7 @@ const Record* first(const std::vector<Record>& records, Predicate matches) {
 
 /// Whether the server is not kept for a review, and this build is new enough for it.
 bool isEligible(const ServerVO& server) {
-    return std::ranges::count(list().checkList, server.url, &ReviewState::checkServerUrl) == 0 &&
+    return !list().checkDic.contains(server.url) &&
            ApplicationManager::getVersionValue(server.requestClientVersion) <=
                ApplicationManager::instance().appVersion;
 }
@@ -109,6 +109,10 @@ bool checkValueForApp(std::string_view key) {
 
 bool checkAppFuncOpen(std::string_view key) {
     return getAppAttributeByKey(key) == "1";
+}
+
+std::string getServerParmByName(std::string_view key) {
+    return lookUp(list().serverData, key).value_or("");
 }
 
 Value getFValue() {

@@ -19,6 +19,9 @@ void loadLangFile(Callback<> onComplete = {});
 
 /// From this build's entry, or else from the values for all builds.
 [[nodiscard]] Value getValueFromAppOrGlobal(std::string_view key);
+[[nodiscard]] inline Value getGlobalValueByName(std::string_view key) {
+    return getValueFromAppOrGlobal(key);
+}
 
 /// From this build's entry only.
 [[nodiscard]] Value getAppAttributeByKey(std::string_view key);
@@ -28,6 +31,9 @@ void loadLangFile(Callback<> onComplete = {});
 
 /// Whether `getAppAttributeByKey` gives "1".
 [[nodiscard]] bool checkAppFuncOpen(std::string_view key);
+
+/// From the current server's own values; empty when it has no such one.
+[[nodiscard]] std::string getServerParmByName(std::string_view key);
 
 /// What the account platform calls this package.
 [[nodiscard]] Value getFValue();
@@ -46,5 +52,10 @@ const ServerVO* getServerDataByUrl(std::string_view serverUrl, std::string_view 
 
 /// The servers that the account's `serverArr` names, by id or by address, in its order.
 [[nodiscard]] std::vector<const ServerVO*> getHaveLoginedServers(std::span<const std::string> serverArr);
+
+/// The servers on which the account platform knows the player. It keeps no such list, so there are none.
+[[nodiscard]] inline std::vector<const ServerVO*> getLoginServers() {
+    return {};
+}
 
 } // namespace ruvid::net::ServiceManager

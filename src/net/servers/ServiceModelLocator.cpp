@@ -60,6 +60,8 @@ void ServiceModelLocator::read(const pugi::xml_node& service) {
         fValues.emplace(entry.name(), entry.attribute("value").as_string(entry.child_value()));
     appList = readAll(service.child("appMap"), "app", readValues);
     checkList = readAll(service.child("iosStates"), "state", readReviewState);
+    for (const ReviewState& state : checkList)
+        checkDic[state.checkServerUrl] = state;
     serverList = readAll(service.child("servers"), "server", readServer);
     groupData = readAll(service.child("serverGroups"), "group", readGroup);
 
@@ -73,6 +75,7 @@ void ServiceModelLocator::read(const pugi::xml_node& service) {
     if (const ReviewState* state = ServiceManager::getCheckDataByVersion(application.appVersionName))
         checkData = *state;
     isCheckVersion = checkData && checkData->isCheck;
+    haveService = true;
 }
 
 void ServiceModelLocator::updateGroupData() {

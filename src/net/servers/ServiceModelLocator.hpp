@@ -32,14 +32,19 @@ public:
     /// For a list without groups: one that holds every server, listed or not.
     void createDefaultGroupData();
 
+    /// Whether this build takes its values from a server list. It stays on when the fetch fails.
+    bool haveService = true;
+
     Values globalData;
     Values fValues; ///< By the key of a package, or "default".
     std::vector<Values> appList;
-    Values appData; ///< This build's entry of `appList`.
+    Values appData;    ///< This build's entry of `appList`.
+    Values serverData; ///< The current server's own values, for a gateway that sends any.
     std::vector<ServerVO> serverList;
     std::vector<ServerGroup> groupData;
     std::vector<ReviewState> checkList;
-    std::optional<ReviewState> checkData; ///< This version's entry of `checkList`.
+    std::map<std::string, ReviewState> checkDic; ///< The same, by the address of the review server.
+    std::optional<ReviewState> checkData;        ///< This version's entry of `checkList`.
 
     /// Whether this version is under review, and so sees only the review server.
     bool isCheckVersion = false;

@@ -11,7 +11,7 @@ namespace ruvid::sdk {
 namespace {
 
 std::vector<std::string> listValue(std::string_view key) {
-    const std::string value = net::ServiceManager::getValueFromAppOrGlobal(key).value_or("");
+    const std::string value = net::ServiceManager::getGlobalValueByName(key).value_or("");
     const auto entries = StringUtil::split(value, ',');
     return {entries.begin(), entries.end()};
 }
@@ -26,7 +26,8 @@ std::string allowedSource(const std::string& address) {
 
 void NorwenModelLocator::init() {
     m_houseAds.clear();
-    if (!net::ServiceManager::checkValueForApp("haveAdVideo"))
+    if (!net::ServiceModelLocator::instance().haveService ||
+        !net::ServiceManager::checkValueForApp("haveAdVideo"))
         return;
 
     const auto videos = listValue("adVideoes");
@@ -43,21 +44,21 @@ bool NorwenModelLocator::isVideoReady() const {
     return AdmobManager::instance().isVideoReady() || !m_houseAds.empty();
 }
 
-void NorwenModelLocator::play(Callback<> onPlayEnd) {
+void NorwenModelLocator::play(Callback<> onLoadEnd, Callback<> onPlayEnd) {
     if (m_window && m_window->isOpen())
         return;
     if (AdmobManager& interstitials = AdmobManager::instance(); interstitials.isVideoReady())
         interstitials.show(std::move(onPlayEnd));
     else if (!m_houseAds.empty())
-        playNorwen(std::move(onPlayEnd));
+        playNorwen(std::move(onLoadEnd), std::move(onPlayEnd));
     else
         onPlayEnd();
 }
 
-void NorwenModelLocator::playNorwen(Callback<> onPlayEnd) {
+void NorwenModelLocator::playNorwen(Callback<> onLoadEnd, Callback<> onPlayEnd) {
     if (!m_window)
         m_window = make<NorwenWindow>();
-    m_window->open(m_houseAds[m_adsPlayed++ % m_houseAds.size()], std::move(onPlayEnd));
+    m_window->open(m_houseAds[m_adsPlayed++ % m_houseAds.size()], std::move(onLoadEnd), std::move(onPlayEnd));
 }
 
 } // namespace ruvid::sdk

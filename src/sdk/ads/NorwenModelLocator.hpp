@@ -22,10 +22,13 @@ public:
 
     /// Calls `onPlayEnd`, the reward, at most once: when the ad has been watched, or before returning when
     /// there is no ad. While a house ad shows, the call is ignored.
-    void play(Callback<> onPlayEnd = {});
+    void play(Callback<> onPlayEnd = {}) { play({}, std::move(onPlayEnd)); }
+
+    /// The same, and calls `onLoadEnd` when a house ad's video begins to show.
+    void play(Callback<> onLoadEnd, Callback<> onPlayEnd);
 
 private:
-    void playNorwen(Callback<> onPlayEnd);
+    void playNorwen(Callback<> onLoadEnd, Callback<> onPlayEnd);
 
     std::vector<HouseAd> m_houseAds;
     std::size_t m_adsPlayed = 0;

@@ -68,8 +68,9 @@ void NorwenWindow::addCloseButton() {
     m_closeButton->tapped.connect({this, &NorwenWindow::removeFromParent});
 }
 
-void NorwenWindow::open(const HouseAd& ad, Callback<> onVideoEnd) {
+void NorwenWindow::open(const HouseAd& ad, Callback<> onVideoStart, Callback<> onVideoEnd) {
     m_link = ad.link;
+    m_onVideoStart = std::move(onVideoStart);
     m_onVideoEnd = std::move(onVideoEnd);
     m_closeButton->setVisible(false);
     loadPicture(ad.picture);
@@ -77,7 +78,7 @@ void NorwenWindow::open(const HouseAd& ad, Callback<> onVideoEnd) {
     dropVideo();
     StageManager::gpuStage().setVisible(false);
     m_video = make<ui::VideoPlayer>(StageManager::nativeStage(), StageManager::scaleFactor());
-    m_video->progressed.connect({this, &NorwenWindow::showTimeLeft});
+    m_video->progressed.connect({this, &NorwenWindow::onVideoProgress});
     m_video->play(ad.video, {this, &NorwenWindow::onVideoEnd});
     StageManager::nativeStage().addChild(*this);
 }
@@ -100,8 +101,9 @@ void NorwenWindow::onPictureLoaded(const platform::Response& response) {
     }
 }
 
-void NorwenWindow::showTimeLeft(Seconds left) {
+void NorwenWindow::onVideoProgress(Seconds left) {
     m_countdown->setText(std::to_string(std::chrono::ceil<std::chrono::seconds>(left).count()));
+    std::exchange(m_onVideoStart, nullptr)();
 }
 
 void NorwenWindow::onVideoEnd() {

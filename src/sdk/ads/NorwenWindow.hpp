@@ -24,8 +24,9 @@ public:
     NorwenWindow();
     ~NorwenWindow() override;
 
-    /// Covers the screen, and calls `onVideoEnd` once: when the video is over, or cannot be shown.
-    void open(const HouseAd& ad, Callback<> onVideoEnd);
+    /// Covers the screen. `onVideoStart` is called with the video's first picture, and `onVideoEnd` once:
+    /// when the video is over, or cannot be shown.
+    void open(const HouseAd& ad, Callback<> onVideoStart, Callback<> onVideoEnd);
 
     [[nodiscard]] bool isOpen() const { return parent() != nullptr; }
 
@@ -35,7 +36,7 @@ private:
     void addCloseButton();
     void loadPicture(const std::string& address);
     void onPictureLoaded(const platform::Response& response);
-    void showTimeLeft(Seconds left);
+    void onVideoProgress(Seconds left);
     void onVideoEnd();
     void dropVideo();
     void openLink() const;
@@ -48,6 +49,7 @@ private:
     platform::RequestId m_pictureLoad{};
     platform::Timer m_dropTimer;
     std::string m_link;
+    Callback<> m_onVideoStart;
     Callback<> m_onVideoEnd;
 };
 

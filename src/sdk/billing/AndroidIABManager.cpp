@@ -6,11 +6,14 @@
 #include "framework/log/Mask.hpp"
 #include "model/account/LoginModelLocator.hpp"
 #include "net/senders/PaymentSender.hpp"
+#include "platform/core/EventLoop.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/storage/SaveFile.hpp"
 #include "sdk/SDKManager.hpp"
 #include "sdk/billing/StoreGoods.hpp"
 #include "ui/tips/TipManager.hpp"
+
+#include <algorithm>
 
 namespace ruvid::sdk {
 
@@ -79,9 +82,12 @@ void AndroidIABManager::purchaseItem(const std::string& itemId, const std::strin
     SDKManager::orderCreat(itemId, payload);
 }
 
-void AndroidIABManager::consumeSpell(const std::string& itemId) const {
+void AndroidIABManager::consumeSpell(const std::string& itemId) {
     if (!m_store || !StoreGoods::find(itemId))
         return;
+    if (const auto held = std::ranges::find(m_purchases, itemId, &Purchase::itemId);
+        held != m_purchases.end())
+        m_journal.note(*held);
     Log::fatal(this, "Consuming spell...");
     m_store->consume(itemId);
     Log::fatal(this, "Waiting for consume response...");
@@ -133,6 +139,8 @@ void AndroidIABManager::onInventoryLoaded(const Purchases& purchases) {
     Log::fatal(this, "Inventory updated.");
     m_purchases = purchases;
     updateInventoryMessage();
+    for (const Purchase& owed : m_journal.findOwed(purchases))
+        deliver(owed);
 }
 
 void AndroidIABManager::onInventoryFailed(int errorId, const std::string& errorText) const {
@@ -147,17 +155,22 @@ void AndroidIABManager::onConsumeSuccess(const std::string& itemId, const Purcha
         deliver(purchases.front());
 }
 
-void AndroidIABManager::onConsumeFailed(int errorId, const std::string& errorText) const {
+void AndroidIABManager::onConsumeFailed(int errorId, const std::string& errorText) {
+    m_journal.strikeOutThisRun();
     const std::string text = fmt::format("Consume spell failed:{}/{}", errorId, errorText);
     Log::fatal(this, text);
     ui::TipManager::bubble(text);
 }
 
 void AndroidIABManager::deliver(const Purchase& purchase) {
-    SDKManager::orderSucce(purchase.itemId, purchase.orderId);
+    std::erase_if(m_purchases, [&](const Purchase& held) { return held.orderId == purchase.orderId; });
+    platform::EventLoop::instance().guarded(
+        [&] { SDKManager::orderSucce(purchase.itemId, purchase.orderId); });
     const auto goods = StoreGoods::find(purchase.itemId);
     if (!goods)
         return;
+    // First, since a listener to the credit may set off a commit.
+    m_journal.strikeOut(purchase.orderId);
     goods->credit();
 
     // The store has forgotten the purchase, so from now on only the save remembers it.

@@ -2,6 +2,7 @@
 
 #include "platform/core/SingletonFactory.hpp"
 #include "platform/services/Billing.hpp"
+#include "sdk/billing/ConsumptionJournal.hpp"
 
 namespace ruvid::sdk {
 
@@ -10,7 +11,8 @@ namespace ruvid::sdk {
 /// purchase, and the game credits the goods and tells the server so.
 ///
 /// Nothing is credited before the store confirms the consumption. Whatever the store still holds is sent for
-/// verification on every inventory load, which is how an interrupted purchase is completed later.
+/// verification on every inventory load, which is how an interrupted purchase is completed later. One that
+/// was interrupted after its consumption is completed from the `ConsumptionJournal`.
 class AndroidIABManager : public Singleton<AndroidIABManager> {
 public:
     [[nodiscard]] bool isServiceReady() const { return m_serviceReady; }
@@ -22,7 +24,7 @@ public:
     void purchaseItem(const std::string& itemId, const std::string& payload) const;
 
     /// Asks the store to consume a verified purchase. One whose goods are unknown stays held.
-    void consumeSpell(const std::string& itemId) const;
+    void consumeSpell(const std::string& itemId);
 
     /// Does nothing until the service is ready.
     void loadPlayerInventory() const;
@@ -42,7 +44,7 @@ private:
     void onInventoryLoaded(const Purchases& purchases);
     void onInventoryFailed(int errorId, const std::string& errorText) const;
     void onConsumeSuccess(const std::string& itemId, const Purchases& purchases);
-    void onConsumeFailed(int errorId, const std::string& errorText) const;
+    void onConsumeFailed(int errorId, const std::string& errorText);
     void deliver(const platform::Purchase& purchase);
     void reportSavedOrders();
 
@@ -50,6 +52,7 @@ private:
     platform::Billing* m_store = nullptr;
     bool m_serviceReady = false;
     Purchases m_purchases;
+    ConsumptionJournal m_journal;
 
     /// The store's numbers of the orders that are credited, but not yet on the disk.
     std::vector<std::string> m_unsavedOrders;

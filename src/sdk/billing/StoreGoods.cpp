@@ -32,13 +32,22 @@ int packIdOf(const protocol::PsCfgShopGoods* goods) {
     return prop && prop->funcType() == PePropType::PT_GIFT_PACK ? prop->id() : 0;
 }
 
-void addSuperCash(const BigDecimal& amount) {
-    LoginModelLocator::instance().credit(Currency::Money, amount);
+/// The store has consumed the purchase by now, so the error of a view or a listener must not cost the player
+/// the rest of the goods.
+void comeWhatMay(const auto& step) {
+    platform::EventLoop::instance().guarded(step);
 }
 
-/// The store has consumed the purchase by now, so a listener's error must not cost the player the goods.
+void addSuperCash(const BigDecimal& amount) {
+    comeWhatMay([&] { LoginModelLocator::instance().credit(Currency::Money, amount); });
+}
+
+void addItem(int itemId, int number) {
+    comeWhatMay([&] { model::ShopModelLocator::addItem(itemId, number); });
+}
+
 void announce(const auto& event, const auto&... arguments) {
-    platform::EventLoop::instance().guarded([&] { NResponder::dispatch(event, arguments...); });
+    comeWhatMay([&] { NResponder::dispatch(event, arguments...); });
 }
 
 void playEffect() {
@@ -93,7 +102,7 @@ void StoreGoods::credit(const GiftPack& pack) {
             addSuperCash(number);
             playEffect();
         } else {
-            model::ShopModelLocator::addItem(itemId, number);
+            addItem(itemId, number);
         }
     }
 }
