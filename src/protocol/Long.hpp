@@ -6,10 +6,13 @@
 
 namespace ruvid::protocol {
 
-/// The unsigned 64-bit identity of a player in the chat. `Long{}` is nobody.
+/// The unsigned 64-bit identity of a player in the chat.
 struct Long {
     std::uint32_t high = 0;
     std::uint32_t low = 0;
+
+    /// Nobody: the sender of the system's own lines.
+    [[nodiscard]] static constexpr Long empty() { return {}; }
 
     /// From the first eight bytes, most significant first. Throws `FormatError` when there are fewer.
     [[nodiscard]] static Long read(ByteView bytes);
@@ -25,6 +28,7 @@ struct Long {
     [[nodiscard]] std::string toString(int radix = 10) const;
     [[nodiscard]] std::string toHex() const { return toString(16); }
 
+    [[nodiscard]] bool isEqual(const Long& other) const { return *this == other; }
     bool operator==(const Long&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "config/GameConfig.hpp"
 #include "config/tables/RuvidMetadataManager.hpp"
 #include "framework/fixtures/LogRecorder.hpp"
+#include "net/channel/ByteArrayUtils.hpp"
 #include "net/channel/HttpNetEngine.hpp"
 #include "net/channel/IoBuffer.hpp"
 #include "net/channel/Services.hpp"
@@ -87,6 +88,9 @@ TEST_F(ChannelTest, PostsOneFrameForEachMessage) {
         {CsDailyBonusInfo{}, "00 00 00 02 28 50"},
         {CsDailyBonusCollect{3}, "00 00 00 04 28 52 08 03"},
         {CsPaymentCreateOrder{google, 8101}, "00 00 00 07 27 D8 08 0B 10 A5 3F"},
+        {CsBizLoadArchived{}, "00 00 00 02 28 48"},
+        {CsUserSignIn{"u", "p", PsDeviceInfo{.appVersion = "6.0"}},
+         "00 00 00 0F 27 76 0A 01 75 12 01 70 1A 05 3A 03 36 2E 30"},
         {CsBizSaveArchived{PsArchivedInfo{1}}, "00 00 00 06 28 46 0A 02 08 01"},
     };
     for (const auto& [message, body] : cases) {
@@ -94,6 +98,18 @@ TEST_F(ChannelTest, PostsOneFrameForEachMessage) {
         waitForTransfers();
         EXPECT_EQ(standIn().visits().back().body, hexText(body));
     }
+}
+
+TEST_F(ChannelTest, ThePackagedMappingHasAnIdForEveryMessageThatTravels) {
+    open();
+    const MessageMapping& mapping = Services::instance().xmlMessageMapping();
+    std::vector<int> ids;
+    for (int id = 10000; id < 10500; ++id)
+        if (const auto type = mapping.getMessageClass(id); type && mapping.getMessageOpCode(*type) == id)
+            ids.push_back(id);
+
+    EXPECT_THAT(ids, ElementsAre(10001, 10100, 10101, 10102, 10103, 10110, 10111, 10200, 10201, 10202, 10203,
+                                 10204, 10301, 10310, 10311, 10312, 10313, 10320, 10321, 10322));
 }
 
 TEST_F(ChannelTest, SignsInWithoutLoggingASecret) {
@@ -187,7 +203,8 @@ TEST_F(ChannelTest, OnlyTheSoundFramesOfAReplyAreHandled) {
          "Not Found Handler messageClass:[class CsUserSignIn]"},
         {{.body = five + hexText("00 00 00 06 28 51 10 01 10 02") + six}, {5}, "cannot be set twice."},
         {{.body = "<html>Please log in to the hotspot</html>"}, {}, ""},
-        {{.body = std::string(8 << 20, 'x')}, {}, ""},
+        {{.body = std::string(8 << 20, 'x')}, {}, "too large"},
+        {{.body = five + std::string(4 * HttpNetEngine::mostFrames, '\0')}, {}, "too many frames"},
         {{.body = five + six, .cutAfter = 10}, {}, "onIoError "},
     };
 
@@ -288,6 +305,18 @@ TEST(IoBuffer, PeeksAtLengthsWithoutMoving) {
 
     buffer.setPosition(9);
     EXPECT_FALSE(buffer.hasRemaining());
+    EXPECT_THROW(buffer.takePrefixedData(1), std::out_of_range);
+
+    EXPECT_TRUE(IoBuffer(hex("01 00 00 00 AA"), std::endian::little).prefixedDataAvailable(4));
+    EXPECT_FALSE(IoBuffer::warp(hex("01 00 00 00 AA")).prefixedDataAvailable(4));
+}
+
+TEST(ByteArrayUtils, ShowsNoMoreThanThereIs) {
+    const Bytes bytes = hex("00 0A FF");
+    EXPECT_EQ(ByteArrayUtils::toHexString(bytes, "", 0, 2), "000a");
+    EXPECT_EQ(ByteArrayUtils::toHexString(bytes, "-", 1, 9), "0a-ff");
+    EXPECT_EQ(ByteArrayUtils::toHexString(bytes, "", 4), "");
+    EXPECT_EQ(ByteArrayUtils::byteToHexString(-1) + ByteArrayUtils::byteToHexString(256), "ff00");
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(HotUpdateTest, ASkippedFileIsGivenUp) {
 TEST_F(HotUpdateTest, AHostilePathFailsOnceAndTouchesNothing) {
     const std::string save = writeScratch("storage/save", "progress");
     std::string updates;
-    for (int number = 0; const char* path : {"../../save", save.c_str(), "a\\b", "a|b"}) {
+    for (int number = 0; const char* path : {"../../save", save.c_str(), "a\\b", "a|b", ".", "folder/"}) {
         updates += update(++number, path);
         offer(updates);
         EXPECT_EQ(check(), Failed) << path;
@@ -176,6 +176,31 @@ TEST_F(HotUpdateTest, AHostilePathFailsOnceAndTouchesNothing) {
     standIn().script(versionFile, {.status = 404});
     EXPECT_EQ(check(), Done);
     EXPECT_EQ(contentOf(save), "progress");
+}
+
+TEST_F(HotUpdateTest, AServerCannotHaveLocalFilesRead) {
+    // The loader drops a file's query, so a root that ends in "?" makes any path name that file.
+    const std::string local = writeScratch("list.xml", "<Md5List/>") + "?";
+    for (const char* checkMd5 : {"1", "0"}) {
+        const std::string file = fmt::format(
+            R"(<Version resourceRoot="{}" checkMd5="{}" skipFailed="1" langs="en_US" platforms="pc">)"
+            "<Updates>{}</Updates></Version>",
+            local, checkMd5, update(1, "a"));
+        standIn().script(versionFile, {.body = file});
+        EXPECT_EQ(check(), Failed) << checkMd5;
+    }
+    EXPECT_FALSE(exists(storage() / "version/Md5list.xml"));
+}
+
+TEST_F(HotUpdateTest, ACopyThatHasBeenDeletedIsFetchedAgain) {
+    standIn().offerUpdate({{"a", "A"}});
+    EXPECT_EQ(check(), Done);
+    remove(storage() / "version/download/a");
+
+    restart();
+    EXPECT_EQ(copyOf("a"), "packaged");
+    EXPECT_EQ(check(), Done);
+    EXPECT_EQ(copyOf("a"), "A");
 }
 
 TEST_F(HotUpdateTest, AFullDiskEndsTheRunUntilThereIsRoom) {

@@ -75,6 +75,15 @@ TEST(Codec, TakesFieldsInAnyOrderAndSkipsUnknownOnes) {
     EXPECT_EQ(library.envPairList.size(), 1);
 }
 
+TEST(Codec, ASecondReadOverwritesFieldsAndExtendsLists) {
+    ScDailyBonusInfo bonus{.itemList = {{.dayNumber = 1}}, .dayNumber = 1, .statusCode = 1};
+    readExternal(bonus, hex("10 02 0A 00"));
+
+    Bytes output = hex("28 51");
+    writeExternal(bonus, output);
+    EXPECT_EQ(output, hex("28 51  0A 02 10 01 0A 00 10 02 18 01"));
+}
+
 TEST(Codec, TellsAnUnsetFieldFromAnEmptyOne) {
     const auto band = decode<PsCfgWorkplaceBoost>({});
     EXPECT_FALSE(band.id.has());

@@ -60,6 +60,14 @@ TEST_F(ReplyHandlersTest, TheSignInAndTheCharacterAreStoredAndShown) {
     EXPECT_TRUE(shows("userInfo:<b>x"));
 }
 
+TEST_F(ReplyHandlersTest, EveryMessageOfTheServerHasAHandlerAndNoOther) {
+    const auto& services = net::Services::instance();
+    std::vector<int> ids;
+    for (const auto& [type, handler] : services.handlerMap())
+        ids.push_back(services.xmlMessageMapping().getMessageOpCode(type).value());
+    EXPECT_THAT(ids, ElementsAre(10001, 10101, 10103, 10111, 10201, 10203, 10301, 10311, 10313, 10321));
+}
+
 TEST_F(ReplyHandlersTest, OrdersAndDailyBonusesAreAnnounced) {
     std::vector<std::string> heard;
     NResponder::add(ApplicationCMD::SC_PAYMENT_CREATE_ORDER, [&](const auto& product, const auto& payload) {
@@ -104,6 +112,10 @@ TEST_F(ReplyHandlersTest, AFaultyReplyLeavesTheGameAndItsSaveAlone) {
     for (const std::string id : {"27 77", "27 D9", "27 DB", "28 3D", "28 49"})
         receive({.body = hexText("00 00 00 02 " + id)});
     EXPECT_TRUE(hasLogged("ScPaymentVerifyReceipt has no orderInfo"));
+
+    // The first four with a record that is empty.
+    for (const std::string start : {"27 77 0A", "27 D9 12", "27 DB 12", "28 3D 0A"})
+        receive({.body = hexText("00 00 00 04 " + start + " 00")});
 
     // An archive that is empty, one that is cut short, and no frames at all.
     receive({.body = hexText("00 00 00 04 28 49 0A 00")});

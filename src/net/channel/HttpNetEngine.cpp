@@ -11,6 +11,20 @@ namespace {
 
 constexpr std::size_t lengthSize = sizeof(std::uint32_t);
 
+/// Views of the frames that are whole. Throws `protocol::FormatError` for a reply that must not be handled.
+std::vector<ByteView> cutFrames(IoBuffer& reply) {
+    if (reply.remaining() > HttpNetEngine::largestReply)
+        throw protocol::FormatError(fmt::format("A reply of {} bytes is too large.", reply.remaining()));
+
+    std::vector<ByteView> frames;
+    while (reply.prefixedDataAvailable(lengthSize)) {
+        if (frames.size() == HttpNetEngine::mostFrames)
+            throw protocol::FormatError("A reply has too many frames.");
+        frames.push_back(reply.takePrefixedData(lengthSize));
+    }
+    return frames;
+}
+
 } // namespace
 
 void HttpNetEngine::write(ByteView message) {
@@ -22,6 +36,8 @@ void HttpNetEngine::write(ByteView message) {
     }
 
     platform::Request request{.url = m_serviceUrl, .method = platform::HttpMethod::Post};
+    if (!m_sessionId.empty())
+        request.headers.push_back({"gogosessionid", m_sessionId});
     protocol::appendBigEndian(request.body, static_cast<std::uint32_t>(message.size()));
     request.body.insert(request.body.end(), message.begin(), message.end());
 
@@ -52,12 +68,8 @@ void HttpNetEngine::onResponse(platform::Response& response) {
 
 void HttpNetEngine::deliver(Bytes reply) try {
     // The whole reply is cut first, so that one with a broken length delivers nothing.
-    IoBuffer buffer(std::move(reply));
-    std::vector<ByteView> frames;
-    while (buffer.prefixedDataAvailable(lengthSize))
-        frames.push_back(buffer.takePrefixedData(lengthSize));
-
-    for (const ByteView frame : frames)
+    IoBuffer buffer = IoBuffer::warp(std::move(reply));
+    for (const ByteView frame : cutFrames(buffer))
         onPacket.emit(frame);
 } catch (const protocol::FormatError& error) {
     // Left uncaught, this would let any hotspot's error page raise the alert that ends the game.

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/core/Bytes.hpp"
-#include "platform/core/Signal.hpp"
+#include "net/channel/INetEngine.hpp"
 #include "platform/core/SingletonFactory.hpp"
 
 #include <string>
@@ -16,30 +15,32 @@ namespace ruvid::net {
 /// reply. A frame is a big-endian 32-bit length and that many bytes.
 ///
 /// Nothing is queued, matched or repeated. What fails is logged, and the game plays on.
-class HttpNetEngine : public Singleton<HttpNetEngine> {
+class HttpNetEngine : public Singleton<HttpNetEngine>, public INetEngine {
 public:
+    /// A reply beyond either is dropped whole. Both lie far above any real one, and keep a broken server from
+    /// stalling the game with a flood of tiny frames or records.
+    static constexpr std::size_t largestReply = 1 << 20;
+    static constexpr std::size_t mostFrames = 100;
+
     /// While the address is empty, nothing is sent.
     [[nodiscard]] const std::string& serviceUrl() const { return m_serviceUrl; }
     void setServiceUrl(std::string url) { m_serviceUrl = std::move(url); }
 
-    /// Posts one frame with this content.
-    void write(ByteView message);
+    /// Travels as a header of every request, for a server that keeps sessions. Ours does not.
+    void setSessionId(std::string id) { m_sessionId = std::move(id); }
 
-    [[nodiscard]] bool connected() const { return !m_closed; }
+    void write(ByteView message) override;
+    [[nodiscard]] bool connected() const override { return !m_closed; }
 
     /// Ends all sending, for good.
-    void close();
-
-    /// The content of each frame of a reply, in order. A listener that throws `protocol::FormatError` has the
-    /// rest of that reply dropped.
-    Signal<ByteView> onPacket;
-    Signal<> onDisconnect;
+    void close() override;
 
 private:
     void onResponse(platform::Response& response);
     void deliver(Bytes reply);
 
     std::string m_serviceUrl;
+    std::string m_sessionId;
     bool m_closed = false;
 };
 

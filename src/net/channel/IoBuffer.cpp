@@ -1,14 +1,27 @@
 #include "net/channel/IoBuffer.hpp"
 
+#include "net/channel/ByteArrayUtils.hpp"
 #include "protocol/codec/BigEndian.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace ruvid::net {
 
-using protocol::readBigEndian;
+namespace {
+
+template <std::integral Number>
+Number peek(ByteView bytes, std::endian order) {
+    std::array<std::uint8_t, sizeof(Number)> digits{};
+    std::ranges::copy(bytes.first(digits.size()), digits.begin());
+    if (order == std::endian::little)
+        std::ranges::reverse(digits);
+    return protocol::readBigEndian<Number>(digits);
+}
+
+} // namespace
 
 void IoBuffer::putBuffer(const IoBuffer& other) {
     const std::size_t count = other.m_bytes.size();
@@ -22,6 +35,8 @@ bool IoBuffer::prefixedDataAvailable(std::size_t prefixLength) const {
 }
 
 ByteView IoBuffer::takePrefixedData(std::size_t prefixLength) {
+    if (!prefixedDataAvailable(prefixLength))
+        throw std::out_of_range("No whole frame lies at the position.");
     const ByteView data = rest().subspan(prefixLength, dataLength(prefixLength));
     m_position += prefixLength + data.size();
     return data;
@@ -37,20 +52,16 @@ ByteView IoBuffer::rest() const {
 
 std::size_t IoBuffer::dataLength(std::size_t prefixLength) const {
     if (prefixLength == sizeof(std::uint8_t))
-        return readBigEndian<std::uint8_t>(rest());
+        return peek<std::uint8_t>(rest(), m_order);
     if (prefixLength == sizeof(std::uint16_t))
-        return readBigEndian<std::uint16_t>(rest());
+        return peek<std::uint16_t>(rest(), m_order);
     if (prefixLength != sizeof(std::int32_t))
         throw std::invalid_argument(fmt::format("prefixLength: {}", prefixLength));
 
-    const auto length = readBigEndian<std::int32_t>(rest());
+    const auto length = peek<std::int32_t>(rest(), m_order);
     if (length < 0)
         throw protocol::FormatError(fmt::format("dataLength: {}", length));
     return static_cast<std::size_t>(length);
-}
-
-std::string ByteArrayUtils::toHexString(ByteView bytes, std::string_view split) {
-    return fmt::format("{:02x}", fmt::join(bytes, split));
 }
 
 } // namespace ruvid::net

@@ -2,15 +2,23 @@
 
 #include "platform/core/Bytes.hpp"
 
+#include <bit>
 #include <string>
 
 namespace ruvid::net {
 
-/// Bytes with a position, for cutting a stream into frames that each begin with a big-endian length.
+/// Bytes with a position, for cutting a stream into frames that each begin with their length.
 class IoBuffer {
 public:
     IoBuffer() = default;
-    explicit IoBuffer(Bytes bytes) : m_bytes(std::move(bytes)) {}
+
+    /// `order` is that of the lengths.
+    explicit IoBuffer(Bytes bytes, std::endian order = std::endian::big)
+        : m_bytes(std::move(bytes)), m_order(order) {}
+
+    /// A buffer around these very bytes, and an empty one. Both are big-endian.
+    [[nodiscard]] static IoBuffer warp(Bytes&& bytes) { return IoBuffer(std::move(bytes)); }
+    [[nodiscard]] static IoBuffer allocate() { return {}; }
 
     [[nodiscard]] ByteView byteArray() const { return m_bytes; }
     [[nodiscard]] std::size_t position() const { return m_position; }
@@ -28,6 +36,7 @@ public:
     [[nodiscard]] bool prefixedDataAvailable(std::size_t prefixLength) const;
 
     /// Moves past the frame that is available, and gives it without its length.
+    /// Throws `std::out_of_range` when there is none.
     ByteView takePrefixedData(std::size_t prefixLength);
 
     /// As "00 0a ff".
@@ -38,14 +47,8 @@ private:
     [[nodiscard]] std::size_t dataLength(std::size_t prefixLength) const;
 
     Bytes m_bytes;
+    std::endian m_order = std::endian::big;
     std::size_t m_position = 0;
 };
-
-namespace ByteArrayUtils {
-
-/// Two lower-case digits for each byte, with `split` between them.
-[[nodiscard]] std::string toHexString(ByteView bytes, std::string_view split = {});
-
-} // namespace ByteArrayUtils
 
 } // namespace ruvid::net

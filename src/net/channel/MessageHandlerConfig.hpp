@@ -7,28 +7,49 @@
 
 namespace ruvid::net {
 
-/// Who handles each type of message that the server sends.
+/// Where a module says who handles the types of message that the server sends it.
 class MessageHandlerConfig {
 public:
+    using Handler = Callback<void(const protocol::Message&)>;
+
+    virtual ~MessageHandlerConfig() = default;
+
     /// Replaces an earlier handler of that type.
     template <typename Reply>
     void addHandler(Callback<void(const Reply&)> handler) {
-        m_handlers[protocol::MessageClass::of<Reply>()] = [handler](const protocol::Message& message) {
-            handler(std::get<Reply>(message));
-        };
+        setHandler(protocol::MessageClass::of<Reply>(),
+                   [handler](const protocol::Message& message) { handler(std::get<Reply>(message)); });
     }
 
-    /// Hands the message to its handler. False when there is none.
-    bool handle(const protocol::Message& message) const {
-        const auto entry = m_handlers.find(protocol::MessageClass(message));
-        if (entry == m_handlers.end())
-            return false;
-        entry->second(message);
-        return true;
+    /// A plain function names the type by its parameter.
+    template <typename Reply>
+    void addHandler(void (*handler)(const Reply&)) {
+        addHandler(Callback<void(const Reply&)>(handler));
     }
 
 private:
-    std::map<protocol::MessageClass, Callback<void(const protocol::Message&)>> m_handlers;
+    virtual void setHandler(protocol::MessageClass type, Handler handler) = 0;
+};
+
+/// Keeps the handlers in a table.
+class MessageHandlerConfigImpl final : public MessageHandlerConfig {
+public:
+    using HandlerMap = std::map<protocol::MessageClass, Handler>;
+
+    [[nodiscard]] const HandlerMap& handlerMap() const { return m_handlerMap; }
+
+private:
+    void setHandler(protocol::MessageClass type, Handler handler) override {
+        m_handlerMap[type] = std::move(handler);
+    }
+
+    HandlerMap m_handlerMap;
+};
+
+/// Binds the messages of one module of the protocol to their handlers.
+template <typename Executor>
+concept MessageHandlerConfigExecutor = requires(MessageHandlerConfig& config) {
+    Executor::registerHandler(config);
 };
 
 } // namespace ruvid::net

@@ -95,9 +95,15 @@ void Services::onPacket(ByteView frame) {
 
     const int opCode = protocol::readBigEndian<OpCode>(frame);
     const auto type = m_mapping.getMessageClass(opCode);
-    if (!type)
+    if (!type) {
         Log::error(this, "Not Found Mapping opCode:", opCode);
-    else if (!m_handlers.handle(type->decode(frame.subspan(sizeof(OpCode)))))
+        return;
+    }
+
+    const protocol::Message message = type->decode(frame.subspan(sizeof(OpCode)));
+    if (const auto entry = handlerMap().find(*type); entry != handlerMap().end())
+        entry->second(message);
+    else
         Log::info(this, "Not Found Handler messageClass:", type->toString());
 }
 

@@ -29,6 +29,10 @@ public:
 
     void sendProtobuf(const protocol::Message& message);
 
+    /// Each is empty until `loadDatas` has come to it.
+    [[nodiscard]] const MessageMapping& xmlMessageMapping() const { return m_mapping; }
+    [[nodiscard]] const auto& handlerMap() const { return m_handlers.handlerMap(); }
+
 private:
     void onMappingLoaded(const platform::Response& response);
     void loadMessageDatas();
@@ -36,7 +40,7 @@ private:
     void onPacket(ByteView frame);
 
     XmlMessageMapping m_mapping;
-    MessageHandlerConfig m_handlers;
+    MessageHandlerConfigImpl m_handlers;
     HandlerRegistration m_registerHandlers;
     bool m_ready = false;
 };

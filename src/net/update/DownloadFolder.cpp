@@ -26,7 +26,8 @@ std::vector<std::string_view> pathsOf(const pugi::xml_node& element) {
 } // namespace
 
 bool DownloadFolder::isSafe(std::string_view path) {
-    return !path.empty() && !path.starts_with('/') && path.find("..") == std::string_view::npos &&
+    const bool namesFile = !path.empty() && !path.ends_with('/') && !path.ends_with('.');
+    return namesFile && !path.starts_with('/') && path.find("..") == std::string_view::npos &&
            path.find_first_of("\\|,\0"sv) == std::string_view::npos;
 }
 
@@ -34,6 +35,7 @@ DownloadFolder::DownloadFolder(const fs::path& storage) : m_root(storage / "vers
     removeStaleFolders();
     if (!readRecord())
         save();
+    forgetLostFiles();
 }
 
 fs::path DownloadFolder::fileOf(const std::string& path) const {
@@ -114,6 +116,16 @@ void DownloadFolder::removeStaleFolders() const {
             fs::remove_all(entry.path(), ignored);
         }
     }
+}
+
+void DownloadFolder::forgetLostFiles() {
+    std::erase_if(m_downloaded, [this](const auto& entry) {
+        std::error_code ignored;
+        if (fs::is_regular_file(fileOf(entry.first), ignored))
+            return false;
+        addWaiting(entry.first);
+        return true;
+    });
 }
 
 bool DownloadFolder::readRecord() {

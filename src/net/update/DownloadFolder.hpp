@@ -13,7 +13,7 @@ namespace ruvid::net {
 /// what is still to come, from which a run that was cut off resumes. Nothing outside it is ever touched.
 class DownloadFolder {
 public:
-    /// Whether a relative path from outside stays inside the folder, and can be written into the record.
+    /// Whether a relative path from outside names a file inside the folder, and fits into the record.
     [[nodiscard]] static bool isSafe(std::string_view path);
 
     /// Clears out stale folders and reads the record. One that is missing or damaged starts empty.
@@ -46,6 +46,10 @@ public:
 
 private:
     void removeStaleFolders() const;
+
+    /// A copy that is gone must be fetched again, or the game would ask for it at every start, and fail.
+    void forgetLostFiles();
+
     [[nodiscard]] bool readRecord();
     bool write(const std::filesystem::path& file, ByteView content) const;
 

@@ -5,6 +5,7 @@
 #include "net/Referer.hpp"
 #include "net/XmlReply.hpp"
 #include "net/update/DownloadRun.hpp"
+#include "platform/core/EventLoop.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/network/Address.hpp"
 #include "platform/network/Loader.hpp"
@@ -61,9 +62,19 @@ std::string VersionManager::hasResource(const std::string& path) const {
                                                              : path;
 }
 
+bool VersionManager::requireWebAddress(std::string_view address) {
+    if (platform::isWebAddress(address))
+        return true;
+    Log::fatal(this, "VersionManager load fail:not a web address: ", address);
+    platform::EventLoop::instance().post({this, [this] { m_onComplete(UpdateResult::Failed); }});
+    return false;
+}
+
 void VersionManager::fetch(std::string url, platform::ResponseCallback onDone) {
     auto& loader = platform::Loader::instance();
     loader.cancel(m_request);
+    if (!requireWebAddress(url))
+        return;
     m_request = loader.load(requestWithReferer(std::move(url), m_args.requestHeader), std::move(onDone));
 }
 
@@ -129,7 +140,7 @@ void VersionManager::plan() {
 
     if (m_folder->waiting().empty())
         m_onComplete(UpdateResult::Done);
-    else
+    else if (requireWebAddress(m_offer.resourceRoot))
         download();
 }
 

@@ -40,6 +40,9 @@ public:
     Callback<std::uintmax_t()> freeSpace;
 
 private:
+    /// Fails the check for any other address: they come from outside, and the loader would read a file.
+    [[nodiscard]] bool requireWebAddress(std::string_view address);
+
     void fetch(std::string url, platform::ResponseCallback onDone);
     void onVersionFile(const platform::Response& response);
     void onDigestList(const platform::Response& response);

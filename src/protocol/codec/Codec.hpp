@@ -3,17 +3,35 @@
 #include "protocol/codec/Reflection.hpp"
 #include "protocol/codec/Wire.hpp"
 
+#include <array>
+
 namespace ruvid::protocol {
 
-/// The record in the Protocol Buffers wire format: the fields that are set, in the order of declaration.
+/// Appends the record in the Protocol Buffers wire format: the fields that are set, in the order of
+/// declaration.
 template <Record T>
-[[nodiscard]] Bytes encode(const T& record);
+void writeExternal(const T& record, Bytes& output);
 
-/// Reads a record from all of `bytes`, skipping the fields it does not know. Throws `FormatError`.
+/// Fills a record from all of `input`, skipping the fields it does not know. What the record holds already is
+/// overwritten field by field, and its lists grow. Throws `FormatError`.
 ///
 /// No message contains itself and unknown fields are never entered, so the input cannot deepen the recursion.
 template <Record T>
-[[nodiscard]] T decode(ByteView bytes);
+void readExternal(T& record, ByteView input);
+
+template <Record T>
+[[nodiscard]] Bytes encode(const T& record) {
+    Bytes bytes;
+    writeExternal(record, bytes);
+    return bytes;
+}
+
+template <Record T>
+[[nodiscard]] T decode(ByteView bytes) {
+    T record;
+    readExternal(record, bytes);
+    return record;
+}
 
 namespace detail {
 
@@ -58,43 +76,47 @@ void writeField(WireWriter& writer, int tag, const std::vector<T>& field) {
 }
 
 template <typename T>
-void readField(WireReader& reader, const TypeName& type, const FieldInfo& info, Slot<T>& field) {
-    if (field.has())
-        failSetTwice(type, info);
-    field.edit() = readValue<T>(reader);
+void readField(WireReader& reader, Slot<T>& field) {
+    field = readValue<T>(reader);
 }
 
 template <typename T>
-void readField(WireReader& reader, const TypeName&, const FieldInfo&, std::vector<T>& field) {
+void readField(WireReader& reader, std::vector<T>& field) {
     field.push_back(readValue<T>(reader));
 }
+
+template <typename FieldType>
+concept Singular = requires(FieldType field) {
+    field.has();
+};
 
 } // namespace detail
 
 template <Record T>
-Bytes encode(const T& record) {
-    Bytes bytes;
-    WireWriter writer(bytes);
+void writeExternal(const T& record, Bytes& output) {
+    WireWriter writer(output);
     forEachField(record, [&](const auto& field) { detail::writeField(writer, field.info.tag, field); });
-    return bytes;
 }
 
 template <Record T>
-T decode(ByteView bytes) {
-    T record;
-    for (WireReader reader(bytes); !reader.atEnd();) {
+void readExternal(T& record, ByteView input) {
+    std::array<bool, detail::fieldCount<T>()> alreadyRead{};
+    for (WireReader reader(input); !reader.atEnd();) {
         const WireTag tag = reader.readTag();
         bool known = false;
-        forEachField(record, [&](auto& field) {
+        auto isRead = alreadyRead.begin();
+        forEachField(record, [&]<typename FieldType>(FieldType& field) {
             if (std::cmp_equal(tag.number, field.info.tag)) {
-                detail::readField(reader, T::typeName, field.info, field);
+                if (std::exchange(*isRead, true) && detail::Singular<FieldType>)
+                    detail::failSetTwice(T::typeName, field.info);
+                detail::readField(reader, field);
                 known = true;
             }
+            ++isRead;
         });
         if (!known)
             reader.skip(tag.type);
     }
-    return record;
 }
 
 } // namespace ruvid::protocol

@@ -9,6 +9,7 @@
 #include "net/update/VersionManager.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/files/Directories.hpp"
+#include "platform/network/Address.hpp"
 #include "shell/boot/LoadingProgressBar.hpp"
 #include "ui/resources/EmbedResource.hpp"
 #include "ui/texts/LocaleManager.hpp"
@@ -106,16 +107,16 @@ void Loading::checkForUpdate() {
     applyDeviceLists();
     m_onServiceLoad();
 
-    const auto resourceUrl = getValueFromAppOrGlobal("resourceUrl");
+    const std::string resourceUrl = getValueFromAppOrGlobal("resourceUrl").value_or("");
     m_resourceVersion = getValueFromAppOrGlobal("resourceVersion").value_or("");
-    if (!resourceUrl || m_resourceVersion == "0") {
-        Log::log(this, "不需要执行更新检查 url:", resourceUrl.value_or(""), " version:", m_resourceVersion);
+    if (!platform::isWebAddress(resourceUrl) || m_resourceVersion == "0") {
+        Log::log(this, "不需要执行更新检查 url:", resourceUrl, " version:", m_resourceVersion);
         onUpdateComplete(UpdateResult::Done);
         return;
     }
 
     m_versionUrl =
-        fmt::format("{}version/{}.xml?v={}", *resourceUrl, VersionManager::appVersion(), m_resourceVersion);
+        fmt::format("{}version/{}.xml?v={}", resourceUrl, VersionManager::appVersion(), m_resourceVersion);
     prepareUpdater();
     attemptUpdate();
 }

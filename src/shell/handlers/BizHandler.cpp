@@ -10,7 +10,7 @@
 namespace ruvid::shell::BizHandler {
 
 void handleScBizCharacterInfo(const protocol::ScBizCharacterInfo& message) {
-    if (!carries(message, message.characterInfo))
+    if (!carries(message, message.characterInfo) || !carries(message, message.characterInfo().id))
         return;
     PlayerModelLocator::instance().uid = message.characterInfo().id();
     TipManager::bubble("userInfo:" + engine::escapeMarkup(message.characterInfo().nickname()));

@@ -4,7 +4,8 @@
 
 namespace ruvid::shell {
 
-/// Whether a reply holds the record that its handler needs. One that does not is logged, to be dropped.
+/// Whether a reply holds the record or field that its handler needs. One that does not is logged, to be
+/// dropped.
 template <typename Reply, typename RecordField>
 [[nodiscard]] bool carries(const Reply&, const RecordField& field) {
     if (!field.has())

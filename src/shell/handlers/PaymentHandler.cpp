@@ -9,12 +9,20 @@
 
 namespace ruvid::shell::PaymentHandler {
 
+namespace {
+
+bool namesProduct(const auto& message) {
+    return carries(message, message.orderInfo) && carries(message, message.orderInfo().providerProductId);
+}
+
+} // namespace
+
 void handleScPaymentCreateOrder(const protocol::ScPaymentCreateOrder& message) {
     if (message.resultCode() != protocol::PePaymentCreateOrderResult::COR_SUCCESS) {
         const std::string line = fmt::format("Create Order Error:{}", fmt::underlying(message.resultCode()));
         Log::fatal(nullptr, line);
         platform::Diagnostics::trace(line);
-    } else if (carries(message, message.orderInfo)) {
+    } else if (namesProduct(message)) {
         const protocol::PsPaymentOrderInfo& order = message.orderInfo();
         Log::fatal(nullptr, "Create Order:ProductId:", order.providerProductId(),
                    "  oriderid:", order.developerPayload());
@@ -26,7 +34,7 @@ void handleScPaymentCreateOrder(const protocol::ScPaymentCreateOrder& message) {
 void handleScPaymentVerifyReceipt(const protocol::ScPaymentVerifyReceipt& message) {
     if (message.resultCode() != protocol::PePaymentVerifyReceiptResult::VRR_SUCCESS)
         Log::fatal(nullptr, "Verify Receipt Error:", message.resultCode());
-    else if (carries(message, message.orderInfo))
+    else if (namesProduct(message))
         sdk::AndroidIABManager::instance().consumeSpell(message.orderInfo().providerProductId());
 }
 

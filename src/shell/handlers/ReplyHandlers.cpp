@@ -9,21 +9,54 @@
 
 namespace ruvid::shell {
 
-using namespace protocol;
+using net::MessageHandlerConfig;
 
-void registerReplyHandlers(net::MessageHandlerConfig& config) {
-    config.addHandler<ScUserSignIn>(UserHandler::handleScUserSignIn);
-    config.addHandler<ScPaymentCreateOrder>(PaymentHandler::handleScPaymentCreateOrder);
-    config.addHandler<ScPaymentVerifyReceipt>(PaymentHandler::handleScPaymentVerifyReceipt);
-    config.addHandler<ScBizCharacterInfo>(BizHandler::handleScBizCharacterInfo);
-    config.addHandler<ScBizSaveArchived>(BizHandler::handleScBizSaveArchived);
-    config.addHandler<ScBizLoadArchived>(BizHandler::handleScBizLoadArchived);
-    config.addHandler<ScDailyBonusInfo>(DailyBonusHandler::handleScDailyBonusInfo);
-    config.addHandler<ScHelloWorld>(HelloWorldHandler::handleScHelloWorld);
+namespace {
 
-    // Expected, but of no consequence.
-    config.addHandler<ScUserSignUp>({});
-    config.addHandler<ScUserSocialConnect>({});
+struct HelloWorldExecutor {
+    static void registerHandler(MessageHandlerConfig& config) {
+        config.addHandler(HelloWorldHandler::handleScHelloWorld);
+    }
+};
+
+struct BizExecutor {
+    static void registerHandler(MessageHandlerConfig& config) {
+        config.addHandler(BizHandler::handleScBizCharacterInfo);
+        config.addHandler(BizHandler::handleScBizSaveArchived);
+        config.addHandler(BizHandler::handleScBizLoadArchived);
+    }
+};
+
+struct UserExecutor {
+    static void registerHandler(MessageHandlerConfig& config) {
+        config.addHandler(UserHandler::handleScUserSignUp);
+        config.addHandler(UserHandler::handleScUserSignIn);
+        config.addHandler(UserHandler::handleScUserSocialConnect);
+    }
+};
+
+struct PaymentExecutor {
+    static void registerHandler(MessageHandlerConfig& config) {
+        config.addHandler(PaymentHandler::handleScPaymentCreateOrder);
+        config.addHandler(PaymentHandler::handleScPaymentVerifyReceipt);
+    }
+};
+
+struct DailyBonusExecutor {
+    static void registerHandler(MessageHandlerConfig& config) {
+        config.addHandler(DailyBonusHandler::handleScDailyBonusInfo);
+    }
+};
+
+template <net::MessageHandlerConfigExecutor... Executors>
+void runInOrder(MessageHandlerConfig& config) {
+    (Executors::registerHandler(config), ...);
+}
+
+} // namespace
+
+void registerReplyHandlers(MessageHandlerConfig& config) {
+    runInOrder<HelloWorldExecutor, BizExecutor, UserExecutor, PaymentExecutor, DailyBonusExecutor>(config);
 }
 
 } // namespace ruvid::shell

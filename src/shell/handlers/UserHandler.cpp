@@ -9,7 +9,7 @@
 namespace ruvid::shell::UserHandler {
 
 void handleScUserSignIn(const protocol::ScUserSignIn& message) {
-    if (!carries(message, message.userInfo))
+    if (!carries(message, message.userInfo) || !carries(message, message.userInfo().id))
         return;
 
     const std::int64_t id = message.userInfo().id();
