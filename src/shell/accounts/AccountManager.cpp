@@ -155,7 +155,7 @@ void AccountManager::resumeAccount(const AccountReply& reply) {
         store.userName.clear();
         store.platformUid = reply.field(quick::platformUid);
         instance().m_cookieToken = reply.field(quick::token);
-        LoginManager::doLogin();
+        LoginManager::doLogin(/*cookieLogin=*/true);
     } else {
         store.userName = reply.field(quick::name);
         WindowManager::setCurrentWindow(WindowType::DIALOG_LOGIN);
@@ -164,6 +164,7 @@ void AccountManager::resumeAccount(const AccountReply& reply) {
 }
 
 void AccountManager::changePassword(const Credentials& account, const std::string& newPassword) {
+    instance().m_changedAccount = {account.userName, newPassword};
     const bool knownByDevice = isOwnChannel() || !sdk::SDKManager::haveUserPlatform || isTaiwanBuild();
     AccountRequest request("modpwd");
     request.add("username", account.userName).addSecret("password", account.password);
@@ -195,7 +196,7 @@ void AccountManager::onSocialRegistered(const AccountReply& reply) {
         LoginManager::hideLoading();
         WindowManager::hideAllWindow();
     } else {
-        LoginManager::doLogin();
+        LoginManager::doLogin(/*cookieLogin=*/true);
     }
 }
 

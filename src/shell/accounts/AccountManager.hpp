@@ -52,6 +52,14 @@ public:
     /// Offers a quick user to bind an account first; calls `onContinue` unless they do.
     static void checkQuickUser(const std::string& tip, const Callback<>& onContinue = {});
 
+    /// The account that was last noted for binding.
+    [[nodiscard]] static const std::string& bindUserName() { return instance().m_accountToBind.userName; }
+    [[nodiscard]] static const std::string& bindPassword() { return instance().m_accountToBind.password; }
+
+    /// What the last change of a password asked for, whether or not it was granted.
+    [[nodiscard]] static const std::string& changedUserName() { return instance().m_changedAccount.userName; }
+    [[nodiscard]] static const std::string& changedPassword() { return instance().m_changedAccount.password; }
+
     /// What a quick or social registration has issued in place of a password.
     [[nodiscard]] static const std::string& cookieToken() { return instance().m_cookieToken; }
 
@@ -65,6 +73,7 @@ private:
     static void onSocialRegistered(const AccountReply& reply);
 
     Credentials m_accountToBind;
+    Credentials m_changedAccount;
     std::string m_cookieToken;
 };
 

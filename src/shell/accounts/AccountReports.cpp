@@ -62,12 +62,13 @@ void AccountReports::reportErrorLog() {
 }
 
 void AccountReports::toShowOperate(const std::string& title, const std::string& info) {
+    // The text stays out of the log: each report would else quote the last ones, and double in size.
     const auto address = AccountRequest("reportdata")
                              .ip()
                              .f()
                              .gameId()
                              .add("title", title)
-                             .add("info", info)
+                             .addSecret("info", info)
                              .device()
                              .announce();
     if (address)

@@ -16,6 +16,10 @@ public:
 
     /// Sends one error report, trying again when the network fails.
     static void toShowOperate(const std::string& title, const std::string& info);
+
+    /// A step of a load, in the codes of `ReportType`. Only a build for a web portal has someone to tell.
+    static void webLoadingReport(std::string_view /*lpid*/, std::string_view /*stepid*/,
+                                 std::string_view /*info*/ = "ext") {}
 };
 
 } // namespace ruvid::shell

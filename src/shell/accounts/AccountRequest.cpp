@@ -15,6 +15,13 @@ using config::ApplicationManager;
 namespace ServiceManager = net::ServiceManager;
 using platform::percentEncode;
 
+std::string AccountRequest::getKeyValue(std::initializer_list<Pair> pairs) {
+    std::string query;
+    for (const auto& [key, value] : pairs)
+        query += fmt::format("&{}={}", key, percentEncode(value.value_or("null")));
+    return query;
+}
+
 AccountRequest::AccountRequest(std::string_view operation) {
     const auto now = std::chrono::floor<std::chrono::seconds>(platform::Clock::instance().wall());
     m_target = fmt::format("client.{}.php?timestamp={:010}", operation, now.time_since_epoch().count());
@@ -22,14 +29,14 @@ AccountRequest::AccountRequest(std::string_view operation) {
 }
 
 AccountRequest& AccountRequest::add(std::string_view key, const std::optional<std::string>& value) {
-    const std::string pair = fmt::format("&{}={}", key, percentEncode(value.value_or("null")));
+    const std::string pair = getKeyValue({{key, value}});
     m_target += pair;
     m_loggedTarget += pair;
     return *this;
 }
 
 AccountRequest& AccountRequest::addSecret(std::string_view key, const std::string& value) {
-    m_target += fmt::format("&{}={}", key, percentEncode(value));
+    m_target += getKeyValue({{key, value}});
     m_loggedTarget += fmt::format("&{}={}", key, framework::maskedSecret);
     return *this;
 }

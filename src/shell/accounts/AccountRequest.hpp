@@ -12,6 +12,11 @@ namespace ruvid::shell {
 ///     AccountRequest("userverify").add("username", name).ip().gameId().send(onReply);
 class AccountRequest {
 public:
+    using Pair = std::pair<std::string_view, std::optional<std::string>>;
+
+    /// The pairs as they follow the time stamp in a query: "&key=value" each, with the value escaped.
+    [[nodiscard]] static std::string getKeyValue(std::initializer_list<Pair> pairs);
+
     explicit AccountRequest(std::string_view operation);
 
     /// A value that is not set travels as "null".

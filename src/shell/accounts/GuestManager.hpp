@@ -14,6 +14,9 @@ public:
 
     static constexpr int maxNames = 10;
 
+    /// Never: the platform makes a guest's account like any other, so its owner plays as a full user.
+    static constexpr bool isGuest = false;
+
     /// Calls `onCreated` once the account exists. The search for a free name ends, with a bubble, when the
     /// platform cannot be reached or has refused `maxNames` of them.
     static void init(Created onCreated = {});

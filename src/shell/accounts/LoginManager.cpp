@@ -66,7 +66,8 @@ void LoginManager::doUpdate() {
         toDoUpdate(true);
 }
 
-void LoginManager::doLogin() {
+void LoginManager::doLogin(bool cookieLogin) {
+    instance().m_cookieLogin = cookieLogin;
     if (MessageManager& gateway = MessageManager::instance(); gateway.connected())
         gateway.close();
     ScreenManager::setLoadingState(true);

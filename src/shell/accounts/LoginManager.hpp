@@ -32,7 +32,9 @@ public:
     static void doUpdate();
 
     /// Loads the configuration of the account's server, and connects to the gateway that it names.
-    static void doLogin();
+    /// `cookieLogin` says that the account is vouched for by a token, not by its password.
+    static void doLogin(bool cookieLogin = false);
+    [[nodiscard]] static bool isCookieLogin() { return instance().m_cookieLogin; }
 
     /// Takes the screens' loading view down.
     static void hideLoading();
@@ -42,6 +44,7 @@ private:
     static void startLogin();
 
     std::optional<DeviceIdentity> m_identity;
+    bool m_cookieLogin = false;
     bool m_forcedUpdate = false;
 };
 

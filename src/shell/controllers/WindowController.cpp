@@ -6,7 +6,7 @@
 #include "shell/accounts/dialogs/ServerWindow.hpp"
 #include "ui/dialogs/EmbedWebPage.hpp"
 #include "ui/dialogs/UseOrBuyItemEffect.hpp"
-#include "ui/navigation/WindowManager.hpp"
+#include "ui/resources/ResourcePath.hpp"
 #include "windows/income/ADSpeedUpWindow.hpp"
 #include "windows/income/IdleCollectWindow.hpp"
 #include "windows/income/IncomeIncreaseWindow.hpp"
@@ -28,18 +28,16 @@ namespace ruvid::shell {
 
 namespace {
 
-/// Every window is modal, and a touch beside it leaves it open unless it asks for that itself.
-void registWindow(WindowType id, ui::ViewContent window, bool singleShow = false) {
-    WindowManager::registWindow(id, std::move(window), {.modalAutoHide = false, .singleShow = singleShow});
-}
-
-template <typename View>
-void registWindow(WindowType id, bool singleShow = false) {
-    registWindow(id, ui::ViewContent::of<View>(), singleShow);
-}
-
 std::shared_ptr<Window> makeSettings() {
     return make<windows::SettingWindow>(LoginManager::identity().deviceUdid);
+}
+
+using GroupStyle = ui::WindowGroupOptions::Style;
+
+void registGroup(WindowType id, ui::WindowGroupOptions group, std::string_view textureSource) {
+    if (!textureSource.empty())
+        group.texturePath = ResourcePath::getTextureDictionary(textureSource);
+    WindowManager::registWindowGroup(id, std::move(group), {.modalAutoHide = false});
 }
 
 } // namespace
@@ -80,6 +78,26 @@ void WindowController::initController() {
 
     // Prestige.
     registWindow<world::ReliveWindow>(WINDOW_ZENGSHOU);
+}
+
+void WindowController::registWindow(WindowType id, ui::ViewContent window, bool singleShow) {
+    WindowManager::registWindow(id, std::move(window), {.modalAutoHide = false, .singleShow = singleShow});
+}
+
+void WindowController::registWindowGroup(WindowType id, std::vector<WindowType> windows,
+                                         std::string_view textureSource,
+                                         std::optional<ui::ResourceName> textureID) {
+    registGroup(
+        id, {.fullList = std::move(windows), .textureID = std::move(textureID), .style = GroupStyle::Normal},
+        textureSource);
+}
+
+void WindowController::registFlatWindowGroup(WindowType id, std::vector<WindowType> windows,
+                                             std::string_view textureSource,
+                                             std::optional<ui::ResourceName> textureID) {
+    registGroup(
+        id, {.fullList = std::move(windows), .textureID = std::move(textureID), .style = GroupStyle::Flat},
+        textureSource);
 }
 
 } // namespace ruvid::shell

@@ -5,6 +5,7 @@
 #include "shell/accounts/AccountManager.hpp"
 #include "shell/accounts/AccountTest.hpp"
 #include "shell/accounts/LoginManager.hpp"
+#include "shell/accounts/NameRule.hpp"
 #include "shell/accounts/dialogs/ServerRender.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/navigation/WindowManager.hpp"
@@ -202,6 +203,25 @@ TEST_F(AccountDialogsTest, WithoutAValidNameRuleNoNamePasses) {
         EXPECT_EQ(countPictures("name_error"), 1) << rule;
     }
     EXPECT_THAT(callsOf("userverify"), IsEmpty());
+}
+
+TEST_F(AccountDialogsTest, TheNameRuleCountsCharactersAndCannotHangOrCrashTheGame) {
+    const struct {
+        std::string rule;
+        std::string name;
+        bool passes;
+    } cases[] = {
+        {"^.{2,3}$", "矿工", true},
+        {R"(^[\u4e00-\u9fa5]+$)", "矿工", true},
+        {R"(^[\u4e00-\u9fa5]+$)", "miner", false},
+        {"^(?!guest)[a-z]+$", "guest", false},
+        {"^(a+)+$", std::string(200, 'a') + "!", false},
+        {std::string(200'000, '('), "miner", false},
+    };
+    for (const auto& [rule, name, passes] : cases) {
+        net::ServiceModelLocator::instance().globalData["userNameRegex"] = rule;
+        EXPECT_EQ(shell::NameRule::accepts(name), passes) << name;
+    }
 }
 
 TEST_F(AccountDialogsTest, OnlyATapOnAServerIsAChoice) {

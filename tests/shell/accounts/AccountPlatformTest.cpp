@@ -94,6 +94,16 @@ TEST_F(AccountPlatformTest, AnErrorReportHoldsTheLastTwentyLinesAndIsTriedAgain)
                 testing::MatchesRegex(R"(\["[^"]*\\"line\\" 16\."(,"[^,]*"){19}\])"));
 }
 
+TEST_F(AccountPlatformTest, ErrorReportsDoNotGrowByQuotingOneAnother) {
+    Log::initialize();
+    for (int error = 0; error < 8; ++error) {
+        AccountReports::reportErrorLog();
+        waitForTransfers();
+    }
+    ASSERT_THAT(callsOf("reportdata"), SizeIs(8));
+    EXPECT_LT(callsOf("reportdata").back().target.size(), 2 * callsOf("reportdata")[3].target.size());
+}
+
 TEST_F(AccountPlatformTest, AFailureIsExplainedInTheOperationsOwnWords) {
     const std::map<std::string, Callback<>> calls{
         {"starts", &AccountReports::startReport},

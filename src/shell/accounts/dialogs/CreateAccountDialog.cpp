@@ -1,14 +1,11 @@
 #include "shell/accounts/dialogs/CreateAccountDialog.hpp"
 
 #include "engine/text/Utf8.hpp"
-#include "framework/log/Log.hpp"
-#include "net/servers/ServiceManager.hpp"
 #include "shell/accounts/AccountManager.hpp"
+#include "shell/accounts/NameRule.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
-
-#include <regex>
 
 namespace ruvid::shell {
 
@@ -18,22 +15,6 @@ constexpr int formHeight = 350;
 constexpr double firstFieldY = 46;
 constexpr std::size_t shortestPassword = 6;
 constexpr std::size_t longestPassword = 20;
-
-/// Without a valid rule in the server list, no name passes.
-bool followsNameRule(const std::string& name) {
-    const std::string rule = net::ServiceManager::getValueFromAppOrGlobal("userNameRegex").value_or("");
-    try {
-        return !rule.empty() && std::regex_search(name, std::regex(rule));
-    } catch (const std::regex_error& error) {
-        Log::error(nullptr, "userNameRegex: ", error.what());
-        return false;
-    }
-}
-
-std::string nameRuleText() {
-    return net::ServiceManager::getValueFromAppOrGlobal("userNameInfo")
-        .value_or(LocaleManager::getString("system.formatError.@text"));
-}
 
 } // namespace
 
@@ -69,12 +50,12 @@ void CreateAccountDialog::checkName() {
     if (!isOpen())
         return;
     const std::string name = m_account->trimmedText();
-    if (followsNameRule(name)) {
+    if (NameRule::accepts(name)) {
         const auto onChecked = [this, name](const std::string& refusal) { onNameChecked(name, refusal); };
         AccountManager::checkUserName(name, {this, onChecked});
     } else {
         m_account->setVerdict(false);
-        tell(nameRuleText());
+        tell(NameRule::explanation());
     }
 }
 
@@ -100,8 +81,8 @@ void CreateAccountDialog::create() {
 bool CreateAccountDialog::checkFields() {
     if (m_account->text().empty())
         return refuse(*m_account, LocaleManager::getString("login.nullAccount.@text"));
-    if (!followsNameRule(m_account->trimmedText()))
-        return refuse(*m_account, nameRuleText());
+    if (!NameRule::accepts(m_account->trimmedText()))
+        return refuse(*m_account, NameRule::explanation());
     for (FormField* field : {m_password, m_confirmation})
         if (field->text().empty())
             return refuse(*field, LocaleManager::getString("login.nullPW.@text"));

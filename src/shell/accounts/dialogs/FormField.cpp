@@ -42,7 +42,7 @@ std::string FormField::trimmedText() const {
 }
 
 void FormField::setVerdict(bool accepted) {
-    m_verdict.setTexture(findTexture(accepted ? "name_available" : "name_error"));
+    m_verdict.setTexture(findTexture(accepted ? NameOk : NameError));
     m_verdict.readjustSize();
 }
 

@@ -14,6 +14,10 @@ public:
     /// From the top of one field to that of the next.
     static constexpr double pitch = 92;
 
+    /// The pictures of the two verdicts.
+    static constexpr std::string_view NameOk = "name_available";
+    static constexpr std::string_view NameError = "name_error";
+
     /// The input gets `name`.
     FormField(std::string name, std::string_view captionKey, Kind kind);
 

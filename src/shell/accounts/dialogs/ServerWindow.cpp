@@ -27,25 +27,11 @@ constexpr double groupsWidth = ServerGroupRender::rowSize.width;
 constexpr Rect panelGrid{40, 40, 40, 40};
 constexpr double margin = 12;
 
-/// The area is laid out at this width, and scaled to fill what the groups leave.
-constexpr double areaWidth = 1026;
-constexpr double listWidth = 1010;
-constexpr double tileGap = 8;
-
-constexpr double stripHeight = 223;
-constexpr double stripListHeight = 176;
-constexpr double subtitleHeight = 44;
-
 /// The whole layout, in the units in which the navigator shows windows.
 Size fullScreen() {
     const Size layout = StageManager::stageLayoutSize();
     const double scale = ui::WindowNavigator::designSize.scaleToFit(layout);
     return {layout.width / scale, layout.height / scale};
-}
-
-void fill(ServerList& list, std::vector<const net::ServerVO*> servers) {
-    list.setDataProvider(std::move(servers));
-    list.setSelectedIndex(std::nullopt);
 }
 
 } // namespace
@@ -80,7 +66,7 @@ void ServerWindow::addHeader(double width) {
 void ServerWindow::addGroups(double height) {
     addPanel(*this, "server_selector_bg_group", {0, headerHeight, groupsWidth, height}, panelGrid);
     m_groups = &addAt<GList<ServerGroupRender>>(
-        {0, headerHeight + margin}, Size(groupsWidth, height - margin), ListOptions{.gap = tileGap});
+        {0, headerHeight + margin}, Size(groupsWidth, height - margin), ListOptions{.gap = ServerTiles::gap});
     m_groups->changed.connect({this, &ServerWindow::showGroup});
 }
 
@@ -88,28 +74,11 @@ void ServerWindow::addServerArea(Size size) {
     addPanel(*this, "server_selector_bg_list", {groupsWidth, headerHeight, size.width, size.height},
              panelGrid);
     m_serverArea = &addAt<Sprite>({groupsWidth + margin, headerHeight + margin});
-    m_serverArea->setScale((size.width - 2 * margin) / areaWidth);
-    addRecentStrip();
-    m_servers = &addServerList(*m_serverArea, 0, size.height);
-}
-
-void ServerWindow::addRecentStrip() {
-    m_recentStrip = &m_serverArea->add<Sprite>();
-    addImage(*m_recentStrip, "server_selector_bg_recently");
-    addImage(*m_recentStrip, "server_selector_bg_subtitle");
-    GLabel& subtitle =
-        addLabel(*m_recentStrip, STYLE_BLACK_30_BF, LocaleManager::getString("login.latestServices.@text"),
-                 {}, {.maxWidth = areaWidth, .align = HAlign::Center, .color = 0xFFFFFF});
-    subtitle.setY((subtitleHeight - subtitle.height()) / 2);
-    m_recentServers = &addServerList(*m_recentStrip, subtitleHeight, stripListHeight);
-}
-
-ServerList& ServerWindow::addServerList(Sprite& parent, double y, double height) {
-    auto& list = parent.addAt<ServerList>({(areaWidth - listWidth) / 2, y}, Size(listWidth, height),
-                                          ListOptions{.layout = ListLayout::TiledRows, .gap = tileGap});
-    // Only a tap is a choice: a list also selects its first tile whenever it is filled.
-    list.rowTapped.connect({this, [this, &list](int index) { choose(*list.dataProvider().at(index)); }});
-    return list;
+    m_serverArea->setScale((size.width - 2 * margin) / ServerTiles::areaWidth);
+    m_recentStrip = &m_serverArea->add<ServerRecently>();
+    m_servers = &m_serverArea->add<ServerTiles>(size.height);
+    for (ServerTiles* tiles : {&m_recentStrip->tiles(), m_servers})
+        tiles->chosen.connect({this, &ServerWindow::choose});
 }
 
 void ServerWindow::onOpen() {
@@ -121,10 +90,10 @@ void ServerWindow::onOpen() {
 }
 
 void ServerWindow::onResize() {
-    const double top = m_recentStrip->isVisible() ? stripHeight + tileGap : 0;
+    const double top = m_recentStrip->isVisible() ? ServerRecently::stripHeight + ServerTiles::gap : 0;
     const double areaHeight = (viewPort()->height - m_serverArea->y()) / m_serverArea->scaleY();
     m_servers->setY(top);
-    m_servers->setHeight(areaHeight - top);
+    m_servers->setListHeight(areaHeight - top);
 }
 
 void ServerWindow::showGroup() {
@@ -133,8 +102,8 @@ void ServerWindow::showGroup() {
         return;
     m_recentStrip->setVisible(group->id == ServiceModelLocator::recommendedGroup);
     if (m_recentStrip->isVisible())
-        fill(*m_recentServers, ServiceManager::getHaveLoginedServers(m_account.serverArr));
-    fill(*m_servers, group->servers);
+        m_recentStrip->tiles().setServers(ServiceManager::getHaveLoginedServers(m_account.serverArr));
+    m_servers->setServers(group->servers);
     onResize();
 }
 

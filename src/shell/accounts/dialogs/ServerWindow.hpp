@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/accounts/dialogs/ServerGroupRender.hpp"
-#include "shell/accounts/dialogs/ServerRender.hpp"
+#include "shell/accounts/dialogs/ServerRecently.hpp"
 #include "ui/windows/TextureWindow.hpp"
 
 namespace ruvid::model {
@@ -26,8 +26,6 @@ private:
     void addHeader(double width);
     void addGroups(double height);
     void addServerArea(Size size);
-    void addRecentStrip();
-    ServerList& addServerList(Sprite& parent, double y, double height);
     void showGroup();
     void choose(const net::ServerVO& server);
 
@@ -35,9 +33,8 @@ private:
     const model::LoginModelLocator& m_account;
     GList<ServerGroupRender>* m_groups = nullptr;
     Sprite* m_serverArea = nullptr;
-    Sprite* m_recentStrip = nullptr;
-    ServerList* m_recentServers = nullptr;
-    ServerList* m_servers = nullptr;
+    ServerRecently* m_recentStrip = nullptr;
+    ServerTiles* m_servers = nullptr;
 };
 
 } // namespace ruvid::shell
