@@ -1,12 +1,27 @@
 #include "engine/render/TexturePage.hpp"
 
 #include "platform/core/Diagnostics.hpp"
+#include "platform/core/Numbers.hpp"
 #include "platform/graphics/AppWindow.hpp"
 #include "platform/graphics/Gpu.hpp"
 
 #include <fmt/format.h>
 
 namespace ruvid::engine {
+
+namespace {
+
+/// Few enough to stay in the processor's cache on their way to the GPU, and a whole number at every level.
+constexpr int rowsPerBand = 32;
+
+void writeBand(platform::GpuTexture& texture, const Bitmap& band, int top, int level) {
+    if (level == 0)
+        texture.write(band.pixels(), top);
+    else
+        writeBand(texture, band.halved(), top / 2, level - 1);
+}
+
+} // namespace
 
 TexturePage::TexturePage(ByteView file, std::string id)
     : m_id(std::move(id)), m_size(Bitmap::measure(file)), m_file(file.begin(), file.end()) {}
@@ -44,26 +59,42 @@ bool TexturePage::isOnGpu() const {
 platform::GpuTexture& TexturePage::upload(platform::Gpu& gpu, int level) {
     auto& texture = m_gpuTextures.at(level);
     if (!texture || texture->isLost()) {
-        Bitmap pixels = m_file.empty() ? m_bitmap : decode();
-        for (int halvings = 0; halvings < level; ++halvings)
-            pixels = pixels.halved();
-        texture = std::make_unique<platform::GpuTexture>(gpu, pixels);
+        const auto side = [level](double length) { return toInt32(std::ceil(length / (1 << level))); };
+        texture = std::make_unique<platform::GpuTexture>(gpu, side(m_size.width), side(m_size.height));
+        fill(*texture, level);
     } else if (level == 0 && !m_changed.isEmpty()) {
-        texture->update(m_bitmap, static_cast<int>(m_changed.y),
-                        static_cast<int>(std::ceil(m_changed.bottom())));
+        const int top = toInt32(m_changed.y);
+        const int rows = toInt32(std::ceil(m_changed.bottom())) - top;
+        texture->write(m_bitmap.pixels().subspan(top * m_bitmap.width(), rows * m_bitmap.width()), top);
     }
     if (level == 0)
         m_changed = {};
     return *texture;
 }
 
+void TexturePage::fill(platform::GpuTexture& texture, int level) const {
+    const auto write = [&](const Bitmap& band, int top) { writeBand(texture, band, top, level); };
+    if (m_file.empty())
+        return write(m_bitmap, 0);
+    try {
+        Bitmap::decodeInBands(m_file, rowsPerBand, write);
+    } catch (const platform::PictureError& error) {
+        report(error);
+        write(Bitmap(toInt32(m_size.width), toInt32(m_size.height)), 0);
+    }
+}
+
 Bitmap TexturePage::decode() const {
     try {
         return m_file.empty() ? m_bitmap : Bitmap::decode(m_file);
     } catch (const platform::PictureError& error) {
-        platform::Diagnostics::problem(fmt::format("Cannot decode the picture {}: {}", m_id, error.what()));
+        report(error);
         return {1, 1};
     }
+}
+
+void TexturePage::report(const platform::PictureError& error) const {
+    platform::Diagnostics::problem(fmt::format("Cannot decode the picture {}: {}", m_id, error.what()));
 }
 
 } // namespace ruvid::engine

@@ -61,6 +61,9 @@ public:
     platform::GpuTexture& upload(platform::Gpu& gpu, int level = 0);
 
 private:
+    void fill(platform::GpuTexture& texture, int level) const;
+    void report(const platform::PictureError& error) const;
+
     std::string m_id;
     Size m_size;
     Bytes m_file;

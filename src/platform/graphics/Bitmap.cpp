@@ -1,6 +1,7 @@
 #include "platform/graphics/Bitmap.hpp"
 
 #include "platform/core/Handle.hpp"
+#include "platform/graphics/PngReader.hpp"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -104,13 +105,18 @@ Surface checked(SDL_Surface* surface) {
     return Surface(surface);
 }
 
-Pixel premultiplied(Pixel pixel) {
-    if (pixel.alpha == 0xFF)
-        return pixel;
-    const auto scaled = [&](int channel) {
-        return static_cast<std::uint8_t>((channel * pixel.alpha + 0x7F) / 0xFF);
-    };
-    return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+void premultiply(std::span<Pixel> pixels) {
+    for (Pixel& pixel : pixels) {
+        // Nearly all of a page is either opaque or clear.
+        if (pixel.alpha == 0xFF)
+            continue;
+        if (pixel.alpha == 0) {
+            pixel = {};
+            continue;
+        }
+        for (std::uint8_t* channel : {&pixel.red, &pixel.green, &pixel.blue})
+            *channel = static_cast<std::uint8_t>((*channel * pixel.alpha + 0x7F) / 0xFF);
+    }
 }
 
 Pixel straightened(Pixel pixel) {
@@ -134,6 +140,18 @@ std::span<Pixel> rowOf(const Surface& surface, int y) {
     return {reinterpret_cast<Pixel*>(start), static_cast<std::size_t>(surface->w)};
 }
 
+/// For the pictures that cannot be read row by row.
+Bitmap decodeWhole(ByteView file) {
+    Surface surface = checked(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y)
+        std::ranges::copy(rowOf(surface, y), bitmap.row(y).begin());
+    premultiply(bitmap.pixels());
+    return bitmap;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
@@ -145,17 +163,31 @@ bool Bitmap::isPicture(ByteView file) {
 }
 
 Bitmap Bitmap::decode(ByteView file) {
+    Bitmap whole;
+    decodeInBands(file, longestSide, [&](Bitmap& band, int) { whole = std::move(band); });
+    return whole;
+}
+
+void Bitmap::decodeInBands(ByteView file, int rows, const std::function<void(Bitmap&, int)>& take) {
     file = unwrapped(file);
     checkedSize(file);
 
-    Surface surface = checked(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    std::optional<PngReader> png;
+    if (begins(file, pngSignature))
+        png.emplace(file);
+    if (!png || png->isInterlaced()) {
+        Bitmap whole = decodeWhole(file);
+        return take(whole, 0);
+    }
 
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y)
-        std::ranges::transform(rowOf(surface, y), bitmap.row(y).begin(), premultiplied);
-    return bitmap;
+    Bitmap band;
+    for (int top = 0; top < png->height(); top += rows) {
+        if (const int height = std::min(rows, png->height() - top); height != band.height())
+            band = Bitmap(png->width(), height);
+        png->read(band);
+        premultiply(band.pixels());
+        take(band, top);
+    }
 }
 
 Size Bitmap::measure(ByteView file) {

@@ -3,6 +3,7 @@
 #include "platform/core/Bytes.hpp"
 #include "platform/graphics/Geometry.hpp"
 
+#include <functional>
 #include <stdexcept>
 
 namespace ruvid::platform {
@@ -43,6 +44,11 @@ public:
 
     /// Reads any of those four. Throws `PictureError`.
     [[nodiscard]] static Bitmap decode(ByteView file);
+
+    /// The same without ever holding all of a PNG: `take` gets it from the top down, `rows` at a time. Other
+    /// pictures come as one band.
+    static void decodeInBands(ByteView file, int rows,
+                              const std::function<void(Bitmap& band, int top)>& take);
 
     /// Checks that `file` is whole and gives its size, for a PNG without decoding it. Throws `PictureError`.
     [[nodiscard]] static Size measure(ByteView file);

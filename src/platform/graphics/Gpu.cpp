@@ -10,7 +10,6 @@ namespace ruvid::platform {
 
 namespace {
 
-constexpr int rowsPerUpload = 64;
 constexpr std::array<std::uint16_t, 6> quadIndices{0, 1, 2, 0, 2, 3};
 
 void bindNewBuffer(GLenum target) {
@@ -41,15 +40,16 @@ int storedLength(int length, bool isSoftware) {
     return length;
 }
 
-/// Rows of a bitmap, with its last column and row repeated to fill the size.
-Bitmap paddedRows(const Bitmap& bitmap, int top, int width, int height) {
-    Bitmap rows(width, height);
-    for (int y = 0; y < height; ++y) {
-        const auto source = bitmap.row(std::min(top + y, bitmap.height() - 1));
-        std::ranges::fill(std::ranges::copy(source, rows.row(y).begin()).out, rows.row(y).end(),
-                          source.back());
-    }
-    return rows;
+void writeArea(int left, int top, int width, std::span<const Pixel> pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, static_cast<int>(pixels.size()) / width, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.data());
+}
+
+std::vector<Pixel> lastColumn(std::span<const Pixel> rows, std::size_t width) {
+    std::vector<Pixel> column(rows.size() / width);
+    for (std::size_t y = 0; y < column.size(); ++y)
+        column[y] = rows[y * width + width - 1];
+    return column;
 }
 
 QuadProgram prepareContext(bool isSoftware) {
@@ -71,7 +71,7 @@ struct Gpu::Context {
     Size frameSize;
 };
 
-Gpu::Gpu() : m_context(std::make_shared<Context>()), m_blank(*this, Bitmap(1, 1)) {}
+Gpu::Gpu() : m_context(std::make_shared<Context>()), m_blank(*this, 1, 1) {}
 
 Gpu::~Gpu() = default;
 
@@ -88,7 +88,7 @@ void Gpu::draw(const Batch& batch) {
         const GpuTexture& texture = unit < batch.textures.size() ? *batch.textures[unit] : m_blank;
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, texture.m_name);
-        m_context->program.setTextureSize(unit, {texture.m_width, texture.m_height});
+        m_context->program.setTextureSize(unit, {texture.m_storedWidth, texture.m_storedHeight});
     }
     glBufferData(GL_ARRAY_BUFFER, batch.vertices.size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
     const auto indices = static_cast<GLsizei>(batch.vertices.size() / 4 * quadIndices.size());
@@ -104,17 +104,19 @@ Bitmap Gpu::readPixels() const {
     return bitmap;
 }
 
-GpuTexture::GpuTexture(Gpu& gpu, const Bitmap& bitmap)
+GpuTexture::GpuTexture(Gpu& gpu, int width, int height)
     : m_context(gpu.m_context),
-      m_width(storedLength(bitmap.width(), gpu.m_context->isSoftware)),
-      m_height(storedLength(bitmap.height(), gpu.m_context->isSoftware)) {
+      m_width(width),
+      m_height(height),
+      m_storedWidth(storedLength(width, gpu.m_context->isSoftware)),
+      m_storedHeight(storedLength(height, gpu.m_context->isSoftware)) {
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    update(bitmap, 0, bitmap.height());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_storedWidth, m_storedHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
 }
 
 GpuTexture::~GpuTexture() {
@@ -122,16 +124,16 @@ GpuTexture::~GpuTexture() {
         glDeleteTextures(1, &m_name);
 }
 
-void GpuTexture::update(const Bitmap& bitmap, int top, int bottom) {
-    if (bitmap.pixels().empty())
+void GpuTexture::write(std::span<const Pixel> rows, int top) {
+    if (rows.empty())
         return;
     glBindTexture(GL_TEXTURE_2D, m_name);
-    const int end = bottom < bitmap.height() ? bottom : m_height;
-    for (int y = top; y < end; y += rowsPerUpload) {
-        const Bitmap rows = paddedRows(bitmap, y, m_width, std::min(rowsPerUpload, end - y));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        rows.pixels().data());
-    }
+    writeArea(0, top, m_width, rows);
+    for (int x = m_width; x < m_storedWidth; ++x)
+        writeArea(x, top, 1, lastColumn(rows, m_width));
+    if (top + std::ssize(rows) / m_width == m_height)
+        for (int y = m_height; y < m_storedHeight; ++y)
+            write(rows.last(m_width), y);
 }
 
 } // namespace ruvid::platform

@@ -12,7 +12,8 @@ class Gpu;
 /// A picture in the GPU's memory, freed with this object. It may outlive its GPU.
 class GpuTexture {
 public:
-    GpuTexture(Gpu& gpu, const Bitmap& bitmap);
+    /// Its pixels are undefined until they are written.
+    GpuTexture(Gpu& gpu, int width, int height);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
@@ -20,8 +21,8 @@ public:
     /// True once the graphics context has gone, and the picture with it.
     [[nodiscard]] bool isLost() const { return m_context.expired(); }
 
-    /// Uploads again the rows from `top` up to `bottom` of the bitmap that it was made from.
-    void update(const Bitmap& bitmap, int top, int bottom);
+    /// Uploads whole rows, the first of them to `top`.
+    void write(std::span<const Pixel> rows, int top);
 
 private:
     friend class Gpu;
@@ -30,6 +31,10 @@ private:
     unsigned m_name = 0;
     int m_width;
     int m_height;
+
+    /// With any padding, which repeats the last column and row.
+    int m_storedWidth;
+    int m_storedHeight;
 };
 
 struct Vertex {

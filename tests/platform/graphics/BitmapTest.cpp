@@ -1,6 +1,9 @@
 #include "platform/graphics/Bitmap.hpp"
 
+#include "platform/data/Zlib.hpp"
+
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 namespace ruvid::test {
 
@@ -31,6 +34,44 @@ Bytes sampleJpeg() {
         "\x00\x00\x00\x00\x00\x00\x11\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
         "\xFF\xC0\x00\x11\x08\x00\x08\x00\x08\x03\x01\x12\x00\x02\x12\x00\x03\x12\x00\xFF\xDA\x00\x0C\x03"
         "\x01\x00\x02\x11\x03\x11\x00\x3F\x00\x9B\x1A\x21\x04\x7F\xFF\xD9"sv);
+}
+
+/// How the samples of a PNG of one pixel are stored.
+struct PngKind {
+    std::uint8_t depth;
+    std::uint8_t colorType;
+    Bytes samples;
+    std::uint8_t interlace = 0;
+};
+
+Bytes pngOf(const PngKind& kind) {
+    Bytes file = toBytes("\x89PNG\r\n\x1A\n");
+    const auto addNumber = [&](std::size_t number) {
+        for (const int shift : {24, 16, 8, 0})
+            file.push_back(static_cast<std::uint8_t>(number >> shift));
+    };
+    const auto addChunk = [&](std::string_view type, const Bytes& data) {
+        addNumber(data.size());
+        const std::size_t start = file.size();
+        std::ranges::copy(type, std::back_inserter(file));
+        std::ranges::copy(data, std::back_inserter(file));
+        addNumber(crc32_z(0, &file[start], file.size() - start));
+    };
+    addChunk("IHDR", {0, 0, 0, 1, 0, 0, 0, 1, kind.depth, kind.colorType, 0, 0, kind.interlace});
+    addChunk("PLTE", {0x40, 0x40, 0x40});
+    Bytes row{0};
+    std::ranges::copy(kind.samples, std::back_inserter(row));
+    addChunk("IDAT", platform::zlibCompress(row));
+    addChunk("IEND", {});
+    return file;
+}
+
+TEST(BitmapTest, DecodesEveryKindOfPngButNotOneThatLacksPixels) {
+    const PngKind kinds[] = {{8, 0, {0x40}},       {16, 0, {0x40, 0x40}},       {1, 3, {0}},
+                             {8, 4, {0x40, 0xFF}}, {8, 2, {0x40, 0x40, 0x40}}, {8, 0, {0x40}, 1}};
+    for (const PngKind& kind : kinds)
+        EXPECT_EQ(Bitmap::decode(pngOf(kind)).pixel(0, 0), Pixel::of(0x404040)) << &kind - kinds;
+    EXPECT_THROW((void)Bitmap::decode(pngOf({8, 6, {0x40}})), platform::PictureError);
 }
 
 TEST(BitmapTest, DecodesToPremultipliedPixelsAlsoFromATextureWithATrailer) {
