@@ -39,6 +39,9 @@ public:
     /// Whether anything drawn inside `area` could be seen.
     [[nodiscard]] bool isInView(const Rect& area) const { return m_transform.apply(area).intersects(m_clip); }
 
+    /// A rectangle around all that can be seen: for passing over many small things quickly.
+    [[nodiscard]] Rect view() const { return m_transform.inverted().apply(m_clip); }
+
     /// From the object's coordinates to the window's real pixels.
     [[nodiscard]] const Matrix& transform() const { return m_transform; }
 

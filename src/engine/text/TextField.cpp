@@ -22,7 +22,7 @@ void TextField::setText(std::string_view text) {
         return;
     m_text = text;
     m_appended.clear();
-    m_layout.reset();
+    m_laidOut = false;
     m_scrollY = 0;
 }
 
@@ -33,7 +33,7 @@ void TextField::setHtmlText(std::string_view html) {
 
 void TextField::appendText(std::string_view text, Color color) {
     m_appended.emplace_back(text, color);
-    m_layout.reset();
+    m_laidOut = false;
 }
 
 std::string TextField::plainText() const {
@@ -56,13 +56,18 @@ std::vector<TextSpan> TextField::spans() const {
 
 const TextLayout& TextField::textLayout() const {
     const int fontRevision = BitmapFonts::instance().revision();
-    if (!m_layout || m_fontRevision != fontRevision) {
+    if (!m_laidOut || m_fontRevision != fontRevision) {
         const auto width = m_width ? std::optional(*m_width - 2 * padding()) : std::nullopt;
-        m_layout.emplace(spans(), TextLayout::Options{width, m_wordWrap && width ? width : m_maxWidth});
+        const TextLayout::Options options{width, m_wordWrap && width ? width : m_maxWidth};
+        if (m_html || !m_appended.empty())
+            m_layout.assign(spans(), options);
+        else
+            m_layout.assign(m_text, m_format, options);
+        m_laidOut = true;
         m_fontRevision = fontRevision;
         m_picture.invalidate();
     }
-    return *m_layout;
+    return m_layout;
 }
 
 double TextField::padding() const {

@@ -58,7 +58,7 @@ private:
     void change(T& setting, const T& value) {
         if (setting != value) {
             setting = value;
-            m_layout.reset();
+            m_laidOut = false;
         }
     }
 
@@ -78,7 +78,8 @@ private:
     std::optional<Color> m_border;
     double m_scrollY = 0;
 
-    mutable std::optional<TextLayout> m_layout;
+    mutable TextLayout m_layout;
+    mutable bool m_laidOut = false;
     mutable int m_fontRevision = 0;
     mutable TextPicture m_picture;
 };

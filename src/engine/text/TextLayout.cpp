@@ -2,6 +2,7 @@
 
 #include "engine/text/BitmapFonts.hpp"
 #include "engine/text/LineBreaks.hpp"
+#include "engine/text/Utf8.hpp"
 #include "platform/text/FontLibrary.hpp"
 
 #include <algorithm>
@@ -63,30 +64,51 @@ double alignedStart(HAlign align, double room) {
 
 } // namespace
 
-TextLayout::TextLayout(std::span<const TextSpan> spans, const Options& options) {
-    for (const TextSpan& span : spans)
-        addSpan(span);
+void TextLayout::assign(std::span<const TextSpan> spans, const Options& options) {
+    clear();
+    for (const TextSpan& span : spans) {
+        m_text += span.text;
+        addGlyphs(span.format, m_text.size() - span.text.size());
+    }
+    arrange(options);
+}
+
+void TextLayout::assign(std::string_view text, const TextFormat& format, const Options& options) {
+    clear();
+    decodeUtf8(text, m_text);
+    addGlyphs(format, 0);
+    arrange(options);
+}
+
+void TextLayout::clear() {
+    m_text.clear();
+    m_formats.clear();
+    m_glyphs.clear();
+    m_lines.clear();
+    m_width = m_height = 0;
+}
+
+void TextLayout::arrange(const Options& options) {
     if (m_formats.empty())
         return;
     breakLines(options.wrapWidth);
     placeLines(options.width.value_or(m_width));
 }
 
-void TextLayout::addSpan(const TextSpan& span) {
-    const BitmapFont* font = BitmapFonts::instance().find(span.format.font);
+/// For the text from `begin` to its end.
+void TextLayout::addGlyphs(const TextFormat& look, std::size_t begin) {
+    const BitmapFont* font = BitmapFonts::instance().find(look.font);
     const auto format = static_cast<std::uint32_t>(m_formats.size());
-    m_formats.push_back(span.format);
+    m_formats.push_back(look);
     if (font) {
         m_formats.back().glow.reset();
-        m_formats.push_back(imitation(*font, span.format));
+        m_formats.push_back(imitation(*font, look));
     }
     const auto outlineFormat = static_cast<std::uint32_t>(m_formats.size() - 1);
     const auto sourceAt = [&](std::size_t position) {
         return sourceFor(font, m_formats[outlineFormat], m_text[position]);
     };
 
-    std::size_t begin = m_text.size();
-    m_text += span.text;
     while (begin < m_text.size()) {
         const GlyphSource source = sourceAt(begin);
         std::size_t end = begin + 1;

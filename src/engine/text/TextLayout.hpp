@@ -40,8 +40,9 @@ public:
         std::optional<double> wrapWidth;
     };
 
-    TextLayout() = default;
-    TextLayout(std::span<const TextSpan> spans, const Options& options);
+    /// Lays out another text in the memory of the last, so that a label that counts allocates nothing.
+    void assign(std::span<const TextSpan> spans, const Options& options);
+    void assign(std::string_view text, const TextFormat& format, const Options& options);
 
     /// The extent of the text itself: its longest line, and all lines with the leading between them.
     [[nodiscard]] double width() const { return m_width; }
@@ -68,7 +69,9 @@ private:
         double width;
     };
 
-    void addSpan(const TextSpan& span);
+    void clear();
+    void addGlyphs(const TextFormat& look, std::size_t begin);
+    void arrange(const Options& options);
     void addBitmapRun(const BitmapFont& font, std::uint32_t format, std::size_t begin, std::size_t end);
     void addOutlineRun(const platform::FontFace& face, std::uint32_t format, std::size_t begin,
                        std::size_t end);

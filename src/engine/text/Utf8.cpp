@@ -33,7 +33,12 @@ std::optional<char32_t> decodeSequence(std::string_view text, std::size_t length
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
-    characters.reserve(text.size());
+    decodeUtf8(text, characters);
+    return characters;
+}
+
+void decodeUtf8(std::string_view text, std::u32string& characters) {
+    characters.reserve(characters.size() + text.size());
     while (!text.empty()) {
         const auto lead = static_cast<unsigned char>(text[0]);
         const std::size_t length = std::countl_one(lead);
@@ -41,7 +46,6 @@ std::u32string decodeUtf8(std::string_view text) {
         characters += length == 0 ? lead : sequence.value_or(replacement);
         text.remove_prefix(sequence ? length : 1);
     }
-    return characters;
 }
 
 std::string encodeUtf8(std::u32string_view characters) {

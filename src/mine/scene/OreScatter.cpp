@@ -25,8 +25,10 @@ void OreScatter::draw(engine::Painter& painter) {
     if (!m_picture)
         return;
     const Rect area = Rect(m_picture->size()).translated(Rect(m_picture->size()).center() * -1);
+    const Rect nearView = painter.view().inflated(std::hypot(area.x, area.y));
     for (const Matrix& lump : m_lumps)
-        painter.transformed(lump).drawTexture(*m_picture, area);
+        if (nearView.contains({lump.tx, lump.ty}))
+            painter.transformed(lump).drawTexture(*m_picture, area);
 }
 
 } // namespace ruvid::mine

@@ -107,8 +107,14 @@ void EventLoop::turn() {
 
 void EventLoop::runQueue(std::vector<Callback<>>& queue) {
     // What these tasks add waits for the next turn, so that a task that posts itself cannot hang the loop.
-    for (const auto& task : std::exchange(queue, {}))
+    auto tasks = std::exchange(queue, {});
+    for (const auto& task : tasks)
         guarded(task);
+
+    // The queue gets its memory back, or the next task would have to allocate.
+    tasks.clear();
+    if (queue.empty())
+        queue = std::move(tasks);
 }
 
 void EventLoop::runDueTimers() {
