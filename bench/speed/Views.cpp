@@ -10,12 +10,14 @@
 #include "ui/navigation/WindowManager.hpp"
 #include "widgets/WindowInputs.hpp"
 #include "windows/managers/Manager.hpp"
+#include "windows/shop/ShopTables.hpp"
 #include "world/rules/Prestige.hpp"
 
 namespace ruvid::bench {
 
 namespace {
 
+using enum protocol::PePropCategory2;
 using enum WindowType;
 using ui::WindowData;
 
@@ -49,6 +51,16 @@ WindowData nextPrestige() {
     return world::Prestige::of(*tables.getMineItem(GameWorldModelLocator::firstMineId));
 }
 
+template <protocol::PePropCategory2 category>
+WindowData firstGoods() {
+    return ShopModelLocator::getGoldShopItemsByType(category).front().value().cfgData;
+}
+
+WindowData firstGift() {
+    return model::ShopGoodsData{.cfgData = *windows::ShopTables::goods(ShopModelLocator::CHARGE_GIFT_1),
+                                .num = 1};
+}
+
 WindowData boughtItem() {
     return ui::UseOrBuyItemData{&config::MetadataManager::instance().metadata().propList.front(), true};
 }
@@ -58,6 +70,9 @@ WindowData boughtItem() {
 std::span<const View> allViews() {
     static const View managers = window("managers", WINDOW_MANAGER, [] { return StationId::shaft(0); });
     static const View map = screen("world map", ScreenType::WORLD_SCREEN);
+    static const View shop = window("shop", WINDOW_SHOP_GOLD);
+    static const View store = window("store", WINDOW_ANDROID_IAB);
+    static const View settings = window("settings", DIALOG_SETTING);
     static const std::array views{
         map,
         above(map, window("prestige", WINDOW_ZENGSHOU, &nextPrestige)),
@@ -68,6 +83,15 @@ std::span<const View> allViews() {
         window("multiplier", WINDOW_INCOME_INCREASE, [] { return IncomeIncreaseData(); }),
         window("idle earnings", DIALOG_AD_COLLECT, &idleEarnings),
         window("ad boost", DIALOG_AD_SPEEDUP),
+        shop,
+        above(shop, window("buying a boost", WINDOW_BUY_CONFIRM, &firstGoods<PC2_BOOST>)),
+        above(shop, window("buying cash", WINDOW_BUY_GOLD_CONFIRM, &firstGoods<PC2_INSTANT_CASH>)),
+        store,
+        above(store, window("gift", WINDOW_GIFT, &firstGift)),
+        window("daily reward", WINDOW_SIGN),
+        settings,
+        above(settings, window("language", DIALOG_SETTING_LANG)),
+        window("developer tools", DIALOG_SETTING_GM),
         window("item card", WINDOW_SELLORBUY_ITEM, &boughtItem),
         window("login", DIALOG_LOGIN),
         window("new account", DIALOG_CREATE_ACCOUNT),

@@ -67,7 +67,7 @@ Bytes pngOf(const PngKind& kind) {
 }
 
 TEST(BitmapTest, DecodesEveryKindOfPngButNotOneThatLacksPixels) {
-    const PngKind kinds[] = {{8, 0, {0x40}},       {16, 0, {0x40, 0x40}},       {1, 3, {0}},
+    const PngKind kinds[] = {{8, 0, {0x40}},       {16, 0, {0x40, 0x40}},      {1, 3, {0}},
                              {8, 4, {0x40, 0xFF}}, {8, 2, {0x40, 0x40, 0x40}}, {8, 0, {0x40}, 1}};
     for (const PngKind& kind : kinds)
         EXPECT_EQ(Bitmap::decode(pngOf(kind)).pixel(0, 0), Pixel::of(0x404040)) << &kind - kinds;
