@@ -101,8 +101,14 @@ void EventLoop::turn() {
     if (played)
         runDueTimers();
     runQueue(m_endOfTurn);
-    if (played)
-        emitGuarded(render);
+    if (!played)
+        return;
+    emitGuarded(render);
+
+    // Drawing, or waiting for the screen, may take a whole period. A chain of loads would then get on by only
+    // one step a frame.
+    if (!m_posted.empty())
+        m_nextFrame = std::max(m_nextFrame, m_clock.monotonic() + framePeriod() / 2);
 }
 
 void EventLoop::runQueue(std::vector<Callback<>>& queue) {

@@ -27,6 +27,15 @@ TEST_F(EventLoopTest, ATurnRunsItsStepsInOrder) {
     EXPECT_THAT(notes, ElementsAre("posted", "timer", "due in frame", "end", "render"));
 }
 
+TEST_F(EventLoopTest, SlowFramesDoNotHoldUpAChainOfTasks) {
+    loop().render.connect(note("render"));
+    loop().render.connect([] { clock().skip(20ms); });
+    loop().post([&] { loop().post([&] { loop().post(note("last link")); }); });
+    for (int turn = 0; turn < 3; ++turn)
+        loop().turn();
+    EXPECT_THAT(notes, ElementsAre("render", "last link"));
+}
+
 TEST_F(EventLoopTest, TimersFireByDueTimeUnlessCancelled) {
     platform::Timer restarted;
     restarted.start(10ms, note("replaced"));
