@@ -11,6 +11,9 @@ namespace {
 /// By then the workers have spread out, and every box and cart has been filled.
 constexpr Seconds warmUp = 2min;
 
+constexpr int glimpses = 300;
+constexpr Seconds betweenGlimpses = 0.7s;
+
 void developFully(GameWorldModelLocator& world, StationId station) {
     world.setStationLevel(station, model::Formulas::levelCap(station.type));
 
@@ -42,6 +45,13 @@ void Bench::startDrawing(int shafts) {
     platform::AppWindow::instance().open("Benchmark");
     advanceUnseen(warmUp);
     frames(10);
+}
+
+void Bench::lookAWhile() {
+    for (int glimpse = 0; glimpse < glimpses; ++glimpse) {
+        advanceUnseen(betweenGlimpses);
+        frames();
+    }
 }
 
 void Bench::advanceUnseen(Seconds duration) {

@@ -17,6 +17,9 @@ protected:
     /// Starts the game on that save, and returns when it has drawn its mine for a while.
     void startDrawing(int shafts = fullShafts);
 
+    /// Draws a frame now and then for some minutes, so that every figure and digit in view has been seen.
+    static void lookAWhile();
+
     /// Plays frames without drawing them, which is hundreds of times as fast.
     static void advanceUnseen(Seconds duration);
 

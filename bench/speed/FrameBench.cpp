@@ -9,7 +9,6 @@ namespace ruvid::bench {
 namespace {
 
 constexpr int framesPerView = 600;
-constexpr int glimpses = 200;
 constexpr Point middleOfScreen{270, 480};
 
 /// What the frames of one view of a mine have cost.
@@ -32,12 +31,7 @@ protected:
         const auto& tweens = engine::Timelines::instance().running;
         const auto period = std::chrono::round<Microseconds>(Seconds(1 / loop().frameRate()));
 
-        // The first sight of a figure or a letter is paid for once.
-        for (int glimpse = 0; glimpse < glimpses; ++glimpse) {
-            advanceUnseen(0.7s);
-            frames();
-        }
-
+        lookAWhile();
         Frames result{view};
         for (int frame = 0; frame < framesPerView; ++frame) {
             const auto tweensBefore = tweens;

@@ -95,13 +95,17 @@ TEST_F(Window, FirstOpening) {
 
 TEST_F(Window, WholeDay) {
     startDrawing();
+    lookAWhile();
     playAnHour();
     const double heap = heapInUse();
     const double resident = figures::memory("VmRSS:");
     for (int hour = 1; hour < 24; ++hour)
         playAnHour();
-    report("memory growth from game hour 1 to 24, with windows", {heapInUse() - heap, 1, "MiB", 2},
-           fmt::format("of the heap in use; resident {:+.2f} MiB", figures::memory("VmRSS:") - resident));
+    const double heapGrowth = heapInUse() - heap;
+    const double residentGrowth = figures::memory("VmRSS:") - resident;
+    report("memory growth from game hour 1 to 24, with windows",
+           {std::max(heapGrowth, residentGrowth), 1, "MiB", 2},
+           fmt::format("heap in use {:+.2f}, resident {:+.2f}", heapGrowth, residentGrowth));
 }
 
 } // namespace
