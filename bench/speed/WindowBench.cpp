@@ -1,3 +1,4 @@
+#include "framework/log/Log.hpp"
 #include "platform/network/Loader.hpp"
 #include "speed/Bench.hpp"
 #include "speed/Views.hpp"
@@ -95,6 +96,8 @@ TEST_F(Window, FirstOpening) {
 
 TEST_F(Window, WholeDay) {
     startDrawing();
+    // The driver keeps every line of the log, which the game does not.
+    Log::instance().written.clear();
     lookAWhile();
     playAnHour();
     const double heap = heapInUse();

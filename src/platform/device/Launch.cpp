@@ -17,7 +17,7 @@ namespace {
 /// and leave holes there that the next ones do not fit: over a hundred megabytes in a day.
 void keepLargeBlocksOffTheHeap() {
 #ifdef __GLIBC__
-    constexpr int largeBlock = 512 << 10;
+    constexpr int largeBlock = 64 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 #endif
 }
