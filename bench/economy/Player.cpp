@@ -65,8 +65,11 @@ void Player::work(Seconds duration) {
     m_undelivered += mine.income() * (mine.unmanagedStation() ? tappingShare : 1) * duration.count();
 
     // Load by load, since the wallet drops what lies below its fourth digit.
-    for (const double load = mine.delivery(); m_undelivered >= load; m_undelivered -= load)
+    const double load = mine.delivery();
+    while (m_undelivered >= load) {
+        m_undelivered -= load;
         m_cash += load;
+    }
     if (m_incomeBeforePrestige > 0 && m_mines.front().income() > m_incomeBeforePrestige)
         note("prestige repaid");
 }

@@ -38,7 +38,7 @@ int Application::run(std::ostream& error) {
     } catch (const std::exception& failure) {
         // The box waits for the player, and should not do so over a dead window, with the save locked.
         SingletonFactory::clear();
-        error << title << " cannot start. " << failure.what() << std::endl;
+        error << title << " cannot start. " << failure.what() << '\n';
         AppWindow::showError(std::string(title) + " cannot start", failure.what());
         return EXIT_FAILURE;
     }

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <ranges>
 #include <sstream>
 
 namespace standin {
@@ -114,8 +115,8 @@ std::string Catalogue::digestList() const {
 
 Files Catalogue::newestFiles() const {
     Files newest;
-    for (auto update = m_updates.rbegin(); update != m_updates.rend(); ++update)
-        newest.insert(update->begin(), update->end());
+    for (const Files& update : m_updates | std::views::reverse)
+        newest.insert(update.begin(), update.end());
     return newest;
 }
 

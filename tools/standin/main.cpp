@@ -43,7 +43,7 @@ int main(int argc, char** argv) try {
     standin::StandIn server(options);
     for (const auto& folder : updates)
         server.offerUpdate(filesIn(folder));
-    std::cout << server.url() << std::endl;
+    std::cout << server.url() << '\n' << std::flush;
 
     int received = 0;
     sigwait(&stopSignals, &received);

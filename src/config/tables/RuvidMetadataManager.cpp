@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <ranges>
 
 namespace ruvid::config {
 
@@ -53,9 +54,10 @@ std::vector<Band> listBands(const std::vector<PsCfgWorkplaceBoost>& table) {
 }
 
 const Band* findBand(const std::vector<Band>& bands, WorkerType type, int level) {
-    const auto band = std::find_if(bands.rbegin(), bands.rend(),
-                                   [&](const Band& candidate) { return candidate.holds(type, level); });
-    return band == bands.rend() ? nullptr : &*band;
+    for (const Band& band : bands | std::views::reverse)
+        if (band.holds(type, level))
+            return &band;
+    return nullptr;
 }
 
 using ManagersByKind = std::map<WorkerType, std::vector<const PsCfgDirector*>>;

@@ -7,6 +7,19 @@
 
 namespace ruvid::engine {
 
+namespace {
+
+/// To whoever waits, a damaged picture is one that did not come.
+TexturePtr pictureIn(const platform::Response& response) {
+    try {
+        return response.ok() ? Texture::fromFile(response.body) : nullptr;
+    } catch (const platform::PictureError&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
 ImageLoader::ImageLoader() : m_image(add<Image>()) {
     setTouchGroup(true);
 }
@@ -16,8 +29,10 @@ ImageLoader::~ImageLoader() {
 }
 
 void ImageLoader::setSource(ImageSource source) {
-    if (!change(m_source, source))
+    if (source == m_source)
         return;
+    m_source = std::move(source);
+    invalidate();
     cancelLoad();
     m_committed = false;
     m_loaded = false;
@@ -42,14 +57,7 @@ void ImageLoader::load(const std::string& address) {
 
 void ImageLoader::onResponse(platform::Response& response) {
     m_request = {};
-    TexturePtr texture;
-    try {
-        if (response.ok())
-            texture = Texture::fromFile(response.body);
-    } catch (const platform::PictureError&) {
-        // To whoever waits, a damaged picture is one that did not come.
-    }
-    if (texture)
+    if (TexturePtr texture = pictureIn(response))
         finishLoad(std::move(texture));
     else
         onLoadFailed();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace ruvid::engine {
 
@@ -64,7 +65,7 @@ void ScrollMotion::dragTo(double finger, Seconds now) {
 
     // A mouse reports far more often than a frame is shown; those reports would crowd the trail.
     if (now - m_trail[1].time >= throwWindow / m_trail.size())
-        std::shift_right(m_trail.begin(), m_trail.end(), 1);
+        std::ranges::rotate(m_trail, m_trail.end() - 1);
     m_trail.front() = {finger, now};
 }
 
@@ -76,10 +77,10 @@ void ScrollMotion::release(Seconds now) {
 }
 
 double ScrollMotion::throwVelocity(Seconds now) const {
-    const auto oldest = std::find_if(m_trail.rbegin(), m_trail.rend(), [now](const Sample& sample) {
-        return now - sample.time <= throwWindow;
-    });
-    if (oldest == m_trail.rend() || oldest->time == now)
+    const auto oldestFirst = m_trail | std::views::reverse;
+    const auto oldest = std::ranges::find_if(
+        oldestFirst, [now](const Sample& sample) { return now - sample.time <= throwWindow; });
+    if (oldest == oldestFirst.end() || oldest->time == now)
         return 0;
     const double seconds = (now - oldest->time).count();
     return std::clamp((oldest->finger - m_trail.front().finger) / seconds, -topSpeed, topSpeed);

@@ -3,6 +3,7 @@
 #include "engine/Display.hpp"
 #include "engine/render/Painter.hpp"
 
+#include <ranges>
 #include <stdexcept>
 
 namespace ruvid::engine {
@@ -118,13 +119,13 @@ void Sprite::draw(Painter& painter) {
 DisplayObject* Sprite::hitTest(Point point) {
     if (m_flattened && !contentBounds().contains(point))
         return nullptr;
-    for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
-        if (!(*child)->m_visible || !(*child)->m_touchable)
+    for (const auto& child : m_children | std::views::reverse) {
+        if (!child->m_visible || !child->m_touchable)
             continue;
-        const Matrix transform = (*child)->transform();
+        const Matrix transform = child->transform();
         if (transform.determinant() == 0)
             continue;
-        if (DisplayObject* hit = (*child)->objectAt(transform.inverted().apply(point)))
+        if (DisplayObject* hit = child->objectAt(transform.inverted().apply(point)))
             return m_touchGroup ? this : hit;
     }
     return nullptr;

@@ -69,7 +69,7 @@ GlyphCache::Entry GlyphCache::store(const GlyphPicture& picture) {
     TexturePage& page = *m_pages.back();
     Bitmap& pixels = page.edit(region);
     for (int y = 0; y < glyph.height(); ++y)
-        std::ranges::copy(glyph.pixels().subspan(y * glyph.width(), glyph.width()),
+        std::ranges::copy(glyph.row(y),
                           pixels.row(static_cast<int>(region.y) + y).begin() + static_cast<int>(region.x));
     return {&page, region, {picture.left, picture.top}};
 }

@@ -108,13 +108,15 @@ void NResponderCore::dispatch(const Action& action, const Owner* target, NRespon
 void NResponderCore::callInOrder(const Responders& candidates, const Owner* target,
                                  NResponder::Visitor visitor) {
     for (std::size_t index = 0; index < candidates.size() && !m_stopPropagate; ++index) {
-        const auto responder = candidates[index];
+        const std::shared_ptr<NResponder> responder = candidates[index];
         m_current = responder.get();
         if (!responder->isLive() || responder->target() != target ||
             !visitor.call(visitor.function, *responder))
             continue;
-        if (responder->replies > 0 && --responder->replies == 0)
+        if (responder->replies == 1)
             retire(*responder);
+        if (responder->replies > 0)
+            --responder->replies;
     }
 }
 

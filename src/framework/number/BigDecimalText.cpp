@@ -63,7 +63,7 @@ std::string withPoint(std::string digits, std::int64_t wholeCount) {
     return "0." + std::string(-wholeCount, '0') + digits;
 }
 
-std::string withSign(int sign, std::string magnitude) {
+std::string withSign(int sign, const std::string& magnitude) {
     return sign < 0 ? '-' + magnitude : magnitude;
 }
 

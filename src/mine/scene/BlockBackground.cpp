@@ -5,6 +5,8 @@
 #include "mine/scene/SceneArt.hpp"
 #include "mine/scene/SceneLayout.hpp"
 
+#include <cstdlib>
+
 namespace ruvid::mine {
 
 using model::FieldRow;
@@ -98,7 +100,8 @@ void BlockBackground::addOre(const FieldRow& row) {
         const auto [columns, rows] = gridOfDensity[densities[size - 1]];
         for (int index = 0; index < columns * rows; ++index) {
             const Size cell{layout::sceneWidth / columns, (heightOf(row) - 2 * bandReach) / rows};
-            const Point corner{cell.width * (index % columns), bandReach + cell.height * (index / columns)};
+            const auto [line, column] = std::div(index, columns);
+            const Point corner{cell.width * column, bandReach + cell.height * line};
             m_ore->scatter({corner, cell}, 1.0 / size);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace ruvid::model {
 
@@ -14,7 +15,7 @@ constexpr int cheapHires = 4;
 
 // Not `std::exp`, whose last digits differ: they show in prices and saved incomes.
 double powerOfE(double exponent) {
-    return std::pow(2.718281828459045, exponent);
+    return std::pow(std::numbers::e, exponent);
 }
 
 BigDecimal growth(double rate, int level) {

@@ -9,7 +9,7 @@ namespace ruvid::model {
 namespace {
 
 template <typename T>
-T& byKind(WorkerType type, T& shafts, T& elevator, T& warehouse) {
+T* byKind(WorkerType type, T* shafts, T* elevator, T* warehouse) {
     return type == WorkerType::RUVID ? shafts : type == WorkerType::ELEVATORER ? elevator : warehouse;
 }
 
@@ -29,16 +29,16 @@ T& grownTo(std::vector<T>& list, int index) {
 
 int MineState::stationLevel(StationId station) const {
     const int shaftLevel = entryOrZero(ruvidLevels, station.index);
-    return byKind(station.type, shaftLevel, elevatorLevel, haulerLevel);
+    return *byKind(station.type, &shaftLevel, &elevatorLevel, &haulerLevel);
 }
 
 void MineState::setStationLevel(StationId station, int newLevel) {
-    byKind(station.type, ruvidLevels.at(station.index), elevatorLevel, haulerLevel) = newLevel;
+    *byKind(station.type, &ruvidLevels.at(station.index), &elevatorLevel, &haulerLevel) = newLevel;
 }
 
 int MineState::managerId(StationId station) const {
     const int shaftManager = entryOrZero(ruvidManagerId, station.index);
-    return byKind(station.type, shaftManager, elevatorManagerId, haulerManagerId);
+    return *byKind(station.type, &shaftManager, &elevatorManagerId, &haulerManagerId);
 }
 
 void MineState::setManagerId(StationId station, int id) {
@@ -49,19 +49,19 @@ void MineState::setManagerId(StationId station, int id) {
 }
 
 std::vector<int>& MineState::waitingManagers(WorkerType type) {
-    return byKind(type, ruvidAwaitManagerIds, elevatorAwaitManagerIds, haulerAwaitManagerIds);
+    return *byKind(type, &ruvidAwaitManagerIds, &elevatorAwaitManagerIds, &haulerAwaitManagerIds);
 }
 
 const std::vector<int>& MineState::waitingManagers(WorkerType type) const {
-    return byKind(type, ruvidAwaitManagerIds, elevatorAwaitManagerIds, haulerAwaitManagerIds);
+    return *byKind(type, &ruvidAwaitManagerIds, &elevatorAwaitManagerIds, &haulerAwaitManagerIds);
 }
 
 int& MineState::hireCount(WorkerType type) {
-    return byKind(type, mineBuyTimes, elevatorBuyTimes, haulerBuyTimes);
+    return *byKind(type, &mineBuyTimes, &elevatorBuyTimes, &haulerBuyTimes);
 }
 
 int MineState::hireCount(WorkerType type) const {
-    return byKind(type, mineBuyTimes, elevatorBuyTimes, haulerBuyTimes);
+    return *byKind(type, &mineBuyTimes, &elevatorBuyTimes, &haulerBuyTimes);
 }
 
 BigDecimal MineState::getRuvidStorageVaule(int index) const {

@@ -4,6 +4,7 @@
 #include "framework/text/StringUtil.hpp"
 #include "platform/files/Files.hpp"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <sstream>
@@ -92,7 +93,7 @@ void DownloadFolder::keepDigestList(ByteView list) const {
 bool DownloadFolder::save() const {
     std::vector<std::string> entries;
     for (const auto& [path, digest] : m_downloaded)
-        entries.push_back(digest.empty() ? path : path + '|' + digest);
+        entries.push_back(digest.empty() ? path : fmt::format("{}|{}", path, digest));
 
     pugi::xml_document document;
     pugi::xml_node version = document.append_child("Version");

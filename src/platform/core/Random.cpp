@@ -4,11 +4,11 @@
 
 namespace ruvid::platform {
 
-struct Random::Engine : std::mt19937_64 {};
+struct Random::Engine : std::mt19937_64 {
+    Engine() : std::mt19937_64(std::random_device{}()) {}
+};
 
-Random::Random() : m_engine(std::make_unique<Engine>()) {
-    seed(std::random_device{}());
-}
+Random::Random() : m_engine(std::make_unique<Engine>()) {}
 
 Random::~Random() = default;
 

@@ -217,8 +217,9 @@ Bitmap Bitmap::halved() const {
         const auto lower = row(std::min(2 * y + 1, m_height - 1));
         const auto target = half.row(y);
         for (int x = 0; x < half.width(); ++x) {
-            const int right = std::min(2 * x + 1, m_width - 1);
-            target[x] = mean(upper[2 * x], upper[right], lower[2 * x], lower[right]);
+            const int left = 2 * x;
+            const int right = std::min(left + 1, m_width - 1);
+            target[x] = mean(upper[left], upper[right], lower[left], lower[right]);
         }
     }
     return half;

@@ -3,6 +3,8 @@
 #include "platform/core/Clock.hpp"
 #include "platform/network/Address.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace ruvid::platform {
@@ -69,7 +71,7 @@ void HttpTransfer::configure() {
         addHeader("Expect:");
     }
     for (const auto& [name, value] : m_request.headers)
-        addHeader(name + ": " + value);
+        addHeader(fmt::format("{}: {}", name, value));
     m_handle.set(CURLOPT_HTTPHEADER, m_headers.get());
 }
 

@@ -42,6 +42,8 @@ void addAddress(NetworkInterface& interface, const sockaddr* address) {
         interface.addresses.push_back(
             addressText(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr));
         break;
+    default:
+        break;
     }
 }
 

@@ -48,7 +48,7 @@ GlyphMask toMask(const Glyph& outline) {
                    .width = static_cast<int>(picture.bitmap.width),
                    .height = static_cast<int>(picture.bitmap.rows)};
     mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
-    for (int row = 0; row < mask.height; ++row)
+    for (std::ptrdiff_t row = 0; row < mask.height; ++row)
         std::copy_n(picture.bitmap.buffer + row * picture.bitmap.pitch, mask.width,
                     mask.coverage.begin() + row * mask.width);
     return mask;

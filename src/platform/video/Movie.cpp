@@ -40,7 +40,7 @@ Bytes Movie::decodeSound() const {
     for (auto frame = track.decode(); frame && samples.size() < mostSoundBytes; frame = track.decode()) {
         const auto converted = mixerFrame();
         av.check(av.swr_convert_frame(resampler.get(), converted.get(), frame.get()));
-        const std::size_t size = converted->nb_samples * stereo * sizeof(std::int16_t);
+        const std::size_t size = sizeof(std::int16_t) * stereo * converted->nb_samples;
         samples.insert(samples.end(), converted->data[0], converted->data[0] + size);
     }
     return samples;
@@ -76,8 +76,9 @@ void Movie::paint(Bitmap& target) {
     if (!m_converted || m_converted->width != target.width() || m_converted->height != target.height())
         m_converted.reset(av.av_frame_alloc());
     av.check(av.sws_scale_frame(m_scaler.get(), m_converted.get(), m_picture.get()));
+    const std::ptrdiff_t pitch = m_converted->linesize[0];
     for (int y = 0; y < target.height(); ++y)
-        std::ranges::copy_n(m_converted->data[0] + y * m_converted->linesize[0], target.row(y).size_bytes(),
+        std::ranges::copy_n(m_converted->data[0] + y * pitch, target.row(y).size_bytes(),
                             reinterpret_cast<std::uint8_t*>(target.row(y).data()));
 }
 

@@ -67,7 +67,7 @@ void AccountManager::useAccount(const Credentials& account) {
     store.userPassword = account.password;
 }
 
-void AccountManager::checkUserName(const std::string& name, NameCheck onComplete) {
+void AccountManager::checkUserName(const std::string& name, const NameCheck& onComplete) {
     AccountRequest("userverify")
         .add("username", name)
         .ip()

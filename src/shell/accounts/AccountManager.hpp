@@ -28,7 +28,7 @@ public:
     static void useAccount(const Credentials& account);
 
     /// `onComplete` is not called when the answer makes no sense.
-    static void checkUserName(const std::string& name, NameCheck onComplete);
+    static void checkUserName(const std::string& name, const NameCheck& onComplete);
 
     /// Calls `onCreated` after a success. After a failure the account dialog opens.
     static void createAccount(const Credentials& account, Callback<> onCreated = {});

@@ -23,7 +23,7 @@ std::string randomPassword() {
 
 } // namespace
 
-void GuestManager::init(Created onCreated) {
+void GuestManager::init(const Created& onCreated) {
     tryName(platform::Clock::instance().wall().time_since_epoch().count(), maxNames, onCreated);
 }
 

@@ -19,7 +19,7 @@ public:
 
     /// Calls `onCreated` once the account exists. The search for a free name ends, with a bubble, when the
     /// platform cannot be reached or has refused `maxNames` of them.
-    static void init(Created onCreated = {});
+    static void init(const Created& onCreated = {});
 
 private:
     static void tryName(std::int64_t number, int namesLeft, const Created& onCreated);

@@ -27,11 +27,11 @@ void LinkedMultiValueMap::add(std::string_view key, Value value) {
     if (const Values values = getValue(key))
         values->push_back(std::move(value));
     else
-        setValue(key, std::move(value));
+        setValue(key, value);
 }
 
-void LinkedMultiValueMap::setValue(std::string_view key, Value value) {
-    put(key, std::make_shared<std::vector<Value>>(1, std::move(value)));
+void LinkedMultiValueMap::setValue(std::string_view key, const Value& value) {
+    put(key, std::make_shared<std::vector<Value>>(1, value));
 }
 
 void LinkedMultiValueMap::putAll(const LinkedMultiValueMap& other) {

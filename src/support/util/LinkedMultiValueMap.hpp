@@ -22,7 +22,7 @@ public:
     [[nodiscard]] Value getFirst(std::string_view key) const;
 
     void add(std::string_view key, Value value);
-    void setValue(std::string_view key, Value value);
+    void setValue(std::string_view key, const Value& value);
     void putAll(const LinkedMultiValueMap& other);
 
     /// Both give the list that the name had before, if any.

@@ -57,13 +57,15 @@ void TexturePacket::unpack(Bytes packet) {
 
 void TexturePacket::unCompress(Bytes packet, Receiver onComplete) {
     unCompressBytes(std::move(packet));
-    EventLoop::instance().post(
-        [self = shared(*this), onComplete] { self->finishWhenActive("a packet", onComplete); });
+    EventLoop::instance().post([self = shared(*this), onComplete = std::move(onComplete)] {
+        self->finishWhenActive("a packet", onComplete);
+    });
 }
 
 void TexturePacket::unCompressByURL(const std::string& url, Receiver onComplete,
                                     platform::ProgressCallback onProgress) {
-    const auto onLoaded = [self = shared(*this), url, onComplete](std::optional<Bytes> packet) {
+    const auto onLoaded = [self = shared(*this), url,
+                           onComplete = std::move(onComplete)](std::optional<Bytes> packet) {
         try {
             if (packet) {
                 Log::log(self.get(), "unCompressByURL:", url);
@@ -78,7 +80,7 @@ void TexturePacket::unCompressByURL(const std::string& url, Receiver onComplete,
 }
 
 void TexturePacket::finishWhenActive(const std::string& name, Receiver onComplete) {
-    EventLoop::instance().runWhenActive([self = shared(*this), name, onComplete] {
+    EventLoop::instance().runWhenActive([self = shared(*this), name, onComplete = std::move(onComplete)] {
         try {
             if (!self->content().empty())
                 self->parse();

@@ -169,7 +169,7 @@ void AssetManager::noteFailure(std::string_view reason) {
 
 void AssetManager::requireComplete() const {
     if (m_firstFailure)
-        throw *m_firstFailure;
+        throw platform::StartError(*m_firstFailure);
 }
 
 void AssetManager::store(Bytes data, std::string_view contentType) {

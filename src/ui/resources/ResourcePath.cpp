@@ -18,7 +18,8 @@ using config::GameConfig;
 namespace {
 
 template <typename Map>
-typename Map::mapped_type valueOr(const Map& map, const auto& key, typename Map::mapped_type fallback = {}) {
+typename Map::mapped_type valueOr(const Map& map, const auto& key,
+                                  const typename Map::mapped_type& fallback = {}) {
     const auto found = map.find(key);
     return found == map.end() ? fallback : found->second;
 }

@@ -51,7 +51,9 @@ Stage& StageManager::gpuStage() {
 void StageManager::start(RootFactory makeRoot, Callback<> onReady) {
     nativeStage().addChildAt(m_naviteRoot, 0);
     measureFullScreen();
-    EventLoop::instance().post({this, [this, makeRoot, onReady] { onRootCreated(makeRoot(), onReady); }});
+    EventLoop::instance().post({this, [this, makeRoot = std::move(makeRoot), onReady = std::move(onReady)] {
+                                    onRootCreated(makeRoot(), onReady);
+                                }});
 }
 
 void StageManager::onRootCreated(std::shared_ptr<Sprite> root, Callback<> onReady) {

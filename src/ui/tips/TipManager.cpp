@@ -68,7 +68,7 @@ void TipManager::onStageModalTouch() {
 void TipManager::tip(std::string text, Milliseconds delay, std::optional<Align> align, Point offset,
                      Renderer renderer) {
     TipManager& self = instance();
-    const auto show = [=, &self] {
+    const auto show = [=, &self, text = std::move(text), renderer = std::move(renderer)] {
         if (!self.m_defaultRenderer)
             return;
         const Renderer shown = renderer ? renderer : self.m_defaultRenderer;
@@ -85,7 +85,7 @@ void TipManager::bubble(std::string text, DisplayObject* target, const BubbleOpt
 void TipManager::bubble(BubbleContent content, DisplayObject* target, const BubbleOptions& options,
                         Callback<> onComplete) {
     TipManager& self = instance();
-    const auto show = [=, &self] {
+    const auto show = [=, &self, content = std::move(content)] {
         if (self.m_defaultRenderer)
             GBubble::create()->show(tipLayer(), content, target, options, onComplete);
     };

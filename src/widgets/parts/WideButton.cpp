@@ -23,7 +23,7 @@ WideButton::WideButton(Face face, Size size, std::string_view label, Callback<> 
     setLabelFormat(format);
     setLabelOffset(faceOffset);
     setLabel(label);
-    triggered.connect(std::move(onClick));
+    triggered.connect(onClick);
 }
 
 Point WideButton::faceCenter() const {

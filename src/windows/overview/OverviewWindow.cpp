@@ -85,7 +85,7 @@ void OverviewWindow::updateSoon() {
 
 void OverviewWindow::updateData() {
     m_list->dataProvider().assign(managedShafts());
-    m_emptyHint->setVisible(m_list->dataProvider().size() == 0);
+    m_emptyHint->setVisible(m_list->dataProvider().empty());
     m_total->setText(perSecond(GameWorldModelLocator::instance().totleDpi));
 }
 

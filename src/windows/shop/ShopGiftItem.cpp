@@ -15,7 +15,7 @@ void ShopGiftItem::setData(std::optional<model::ShopGoodsData> offer) {
     showPicture(pack);
     if (pack) {
         showCaption(pack->name(), LocaleManager::getString("ShopGiftItem.djhqgd.@text"));
-        m_offer = std::move(offer);
+        m_offer = offer;
         m_offer->lastwindId = WindowType::WINDOW_SHOP_GOLD;
     } else {
         showCaption({});

@@ -8,6 +8,7 @@
 #include "windows/shop/ShopTables.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace ruvid::windows {
 
@@ -26,10 +27,11 @@ std::span<const PsDailyBonusItemInfo> DailyReward::cycleOf(const ScDailyBonusInf
 
 std::optional<DailyReward> DailyReward::dueBy(const ScDailyBonusInfo& answer) {
     const auto cycle = cycleOf(answer);
-    const auto today = std::find_if(cycle.rbegin(), cycle.rend(), [&](const PsDailyBonusItemInfo& record) {
+    const auto lastFirst = cycle | std::views::reverse;
+    const auto today = std::ranges::find_if(lastFirst, [&](const PsDailyBonusItemInfo& record) {
         return record.dayNumber() == answer.dayNumber();
     });
-    if (answer.statusCode() == 0 || today == cycle.rend() || today->amount() <= 0)
+    if (answer.statusCode() == 0 || today == lastFirst.end() || today->amount() <= 0)
         return std::nullopt;
     if (const protocol::PsCfgProp* item = ShopTables::item(today->propId()))
         return DailyReward(answer.dayNumber(), *item, today->amount());
