@@ -11,7 +11,7 @@
 namespace ruvid::bench::figures {
 
 inline void tell(const char* name, double value) {
-    std::cout << name << ' ' << value << std::endl;
+    std::cout << name << ' ' << value << '\n' << std::flush;
 }
 
 /// The benchmark stops its watch at this line, so it waits for the picture.
