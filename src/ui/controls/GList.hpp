@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/controls/List.hpp"
-#include "engine/controls/ListCollection.hpp"
+#include "engine/controls/lists/List.hpp"
+#include "engine/controls/lists/ListCollection.hpp"
 #include "ui/controls/GListItemRenderer.hpp"
 
 namespace ruvid::ui {

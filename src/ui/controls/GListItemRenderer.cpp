@@ -1,6 +1,6 @@
 #include "ui/controls/GListItemRenderer.hpp"
 
-#include "engine/controls/List.hpp"
+#include "engine/controls/lists/List.hpp"
 #include "ui/controls/UIModelLocator.hpp"
 
 #include <fmt/format.h>

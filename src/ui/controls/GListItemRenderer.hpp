@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/controls/ListRow.hpp"
+#include "engine/controls/lists/ListRow.hpp"
 
 namespace ruvid::ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/constants/WindowType.hpp"
-#include "engine/controls/ListCollection.hpp"
+#include "engine/controls/lists/ListCollection.hpp"
 
 namespace ruvid::ui {
 

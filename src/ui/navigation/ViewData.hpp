@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/controls/ListCollection.hpp"
+#include "engine/controls/lists/ListCollection.hpp"
 #include "ui/navigation/ViewId.hpp"
 #include "ui/navigation/WindowData.hpp"
 #include "ui/resources/ResourceName.hpp"

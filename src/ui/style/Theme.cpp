@@ -2,10 +2,10 @@
 
 #include "config/GameConfig.hpp"
 #include "engine/controls/CheckBox.hpp"
-#include "engine/controls/PickerList.hpp"
 #include "engine/controls/RadioButton.hpp"
-#include "engine/controls/ScrollBar.hpp"
 #include "engine/controls/TabBar.hpp"
+#include "engine/controls/lists/PickerList.hpp"
+#include "engine/controls/scrolling/ScrollBar.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/style/FontManager.hpp"
 #include "ui/style/StyleWather.hpp"

@@ -2,7 +2,7 @@
 
 #include "config/ColorUtil.hpp"
 #include "engine/controls/CheckBox.hpp"
-#include "engine/controls/ScrollContainer.hpp"
+#include "engine/controls/scrolling/ScrollContainer.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "ui/tips/AlertModelLocator.hpp"

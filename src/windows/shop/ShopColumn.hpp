@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/controls/ScrollContainer.hpp"
+#include "engine/controls/scrolling/ScrollContainer.hpp"
 #include "ui/controls/GList.hpp"
 
 namespace ruvid::windows {

@@ -1,6 +1,6 @@
 #include "engine/controls/Button.hpp"
-#include "engine/controls/ScrollContainer.hpp"
-#include "engine/controls/ScrollText.hpp"
+#include "engine/controls/scrolling/ScrollContainer.hpp"
+#include "engine/controls/scrolling/ScrollText.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/fixtures/StageTest.hpp"
 

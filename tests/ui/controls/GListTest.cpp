@@ -1,6 +1,6 @@
 #include "ui/controls/GList.hpp"
 
-#include "engine/controls/ScrollContainer.hpp"
+#include "engine/controls/scrolling/ScrollContainer.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/fixtures/StageTest.hpp"
 #include "ui/controls/UIModelLocator.hpp"

@@ -1,6 +1,6 @@
 #include "config/GameConfig.hpp"
-#include "engine/controls/PickerList.hpp"
 #include "engine/controls/RadioButton.hpp"
+#include "engine/controls/lists/PickerList.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/fixtures/UiTest.hpp"
 #include "ui/resources/TextureResource.hpp"

@@ -1,4 +1,4 @@
-#include "engine/controls/ScrollText.hpp"
+#include "engine/controls/scrolling/ScrollText.hpp"
 
 namespace ruvid::engine {
 

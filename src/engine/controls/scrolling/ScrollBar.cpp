@@ -1,6 +1,6 @@
-#include "engine/controls/ScrollBar.hpp"
+#include "engine/controls/scrolling/ScrollBar.hpp"
 
-#include "engine/controls/ScrollMotion.hpp"
+#include "engine/controls/scrolling/ScrollMotion.hpp"
 
 namespace ruvid::engine {
 

@@ -1,4 +1,4 @@
-#include "engine/controls/RowGrid.hpp"
+#include "engine/controls/lists/RowGrid.hpp"
 
 #include "platform/core/Numbers.hpp"
 

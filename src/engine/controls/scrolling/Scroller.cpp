@@ -1,6 +1,6 @@
-#include "engine/controls/Scroller.hpp"
+#include "engine/controls/scrolling/Scroller.hpp"
 
-#include "engine/controls/ScrollBar.hpp"
+#include "engine/controls/scrolling/ScrollBar.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/controls/ListRow.hpp"
+#include "engine/controls/lists/ListRow.hpp"
 
 namespace ruvid::engine {
 

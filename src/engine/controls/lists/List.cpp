@@ -1,4 +1,4 @@
-#include "engine/controls/List.hpp"
+#include "engine/controls/lists/List.hpp"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/controls/ListRow.hpp"
-#include "engine/controls/RowGrid.hpp"
-#include "engine/controls/Scroller.hpp"
+#include "engine/controls/lists/ListRow.hpp"
+#include "engine/controls/lists/RowGrid.hpp"
+#include "engine/controls/scrolling/Scroller.hpp"
 
 namespace ruvid::engine {
 

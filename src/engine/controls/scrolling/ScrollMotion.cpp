@@ -1,4 +1,4 @@
-#include "engine/controls/ScrollMotion.hpp"
+#include "engine/controls/scrolling/ScrollMotion.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimationClock.hpp"
 #include "engine/controls/Control.hpp"
-#include "engine/controls/ScrollMotion.hpp"
+#include "engine/controls/scrolling/ScrollMotion.hpp"
 
 namespace ruvid::engine {
 

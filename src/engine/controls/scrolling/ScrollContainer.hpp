@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/controls/Scroller.hpp"
+#include "engine/controls/scrolling/Scroller.hpp"
 
 namespace ruvid::engine {
 

@@ -1,6 +1,6 @@
-#include "engine/controls/PickerList.hpp"
+#include "engine/controls/lists/PickerList.hpp"
 
-#include "engine/controls/List.hpp"
+#include "engine/controls/lists/List.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
 
