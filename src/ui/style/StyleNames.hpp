@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+namespace ruvid::ui {
+
 /// The names of the text styles and of the looks of controls.
-namespace ruvid::ui::inline styleNames {
+inline namespace styleNames {
 
 inline constexpr std::string_view STYLE_ARTNUMBER_60 = "artNumber-60";
 inline constexpr std::string_view STYLE_QQFONT_20 = "qqFont-20";
@@ -52,7 +54,9 @@ inline constexpr std::string_view STYLE_PROGRESSBAR_EXP = "style_progressBar_exp
 inline constexpr std::string_view STYLE_PROGRESSBAR_NORMAL = "style_progressBar_normal";
 inline constexpr std::string_view STYLE_PROGRESSBAR_FLAT = "style_progressBar_flat";
 
-} // namespace ruvid::ui::inline styleNames
+} // namespace styleNames
+
+} // namespace ruvid::ui
 
 namespace ruvid {
 using namespace ui::styleNames;
