@@ -45,6 +45,7 @@ void GameWorldScreen::initialize() {
 
     widgets::TutorialModal::instance().setScene(*m_holder, {this, &GameWorldScreen::reveal});
     NResponder::add(ApplicationCMD::NEWBIE_PHASE, {this, &GameWorldScreen::showNewbiePhase});
+    NResponder::add(ApplicationCMD::SELECT_WORLD, {this, &GameWorldScreen::leaveBareRock});
     SoundModelLocator::instance().playMusic(SoundType::MUSIC_FARMLAND);
 }
 
@@ -54,7 +55,7 @@ void GameWorldScreen::onOpen() {
 }
 
 void GameWorldScreen::onLayoutLoaded() {
-    m_scene->load({this, &GameWorldScreen::onSceneBuilt});
+    m_scene->resetData({this, &GameWorldScreen::onSceneBuilt});
 }
 
 void GameWorldScreen::onSceneBuilt() {
@@ -97,7 +98,7 @@ void GameWorldScreen::showNewbiePhase(bool running) {
 
     const double firstShaft = m_holder->y() + layout::shaftTop(0) * m_sceneScale;
     if (running && firstShaft + firstShaftGlimpse > StageManager::stageLayoutHeight())
-        m_holder->setY(-newbieScroll);
+        scrollTo(-newbieScroll);
 }
 
 void GameWorldScreen::reveal(const Rect& stageArea) {
@@ -105,8 +106,19 @@ void GameWorldScreen::reveal(const Rect& stageArea) {
     const double tooHigh = revealTopMargin * m_sceneScale - area.y;
     const double tooLow =
         area.bottom() + revealBottomMargin * m_sceneScale - StageManager::stageLayoutHeight();
+    scrollTo(m_holder->y() + std::max(tooHigh, 0.0) - std::max(tooLow, 0.0));
+}
+
+void GameWorldScreen::leaveBareRock() {
+    // All mines share the scene, and so the depth that it has been dragged to.
+    const double bottom = layout::shaftTop(GameWorldModelLocator::instance().shaftCount());
+    if (m_holder->y() / m_sceneScale + bottom < revealTopMargin)
+        scrollTo(0);
+}
+
+void GameWorldScreen::scrollTo(double y) {
     Tween::cancelAll(*m_holder);
-    m_holder->setY(std::min(m_holder->y() + std::max(tooHigh, 0.0) - std::max(tooLow, 0.0), 0.0));
+    m_holder->setY(std::min(y, 0.0));
 }
 
 } // namespace ruvid::mine

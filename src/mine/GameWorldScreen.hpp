@@ -24,6 +24,8 @@ private:
     void announceHints() const;
     void showNewbiePhase(bool running);
     void reveal(const Rect& stageArea);
+    void leaveBareRock();
+    void scrollTo(double y);
 
     double m_sceneScale = 1;
     /// What the player drags.

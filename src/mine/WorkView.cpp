@@ -17,7 +17,7 @@ namespace ruvid::mine {
 
 using config::TutorialHint;
 
-void WorkView::load(Callback<> onBuilt) {
+void WorkView::resetData(Callback<> onBuilt) {
     if (m_onBuilt)
         return;
     m_onBuilt = std::move(onBuilt);

@@ -20,7 +20,7 @@ class WorkView : public Sprite {
 public:
     /// Builds the scene from the game model's `fieldList`, loads the player's data into it and calls back.
     /// Only the first call does anything. A picture file that cannot be read ends the start.
-    void load(Callback<> onBuilt);
+    void resetData(Callback<> onBuilt);
 
     /// In scene units.
     [[nodiscard]] double bgHeight() const;

@@ -119,7 +119,7 @@ void ReliveWindow::showOffer(const Prestige& prestige) {
 }
 
 void ReliveWindow::adHandler() {
-    // A second tap can arrive while the window fades.
+    // The mine may have changed since the window was filled.
     if (!vars().isOnOffer())
         return;
     if (vars().take())

@@ -170,6 +170,16 @@ TEST_F(FirstSittingTest, TheHintsOfTheFirstMineComeWithItsShaftsAndGoForGood) {
     EXPECT_EQ(arrows(), 0);
 }
 
+TEST_F(FirstSittingTest, AnArchiveThatArrivesDuringTheTutorialEndsIt) {
+    start();
+    auto mines = world().minefieldData;
+    mines.at(101).ruvidLevels = {20, 10};
+    world().replaceRecords(world().continentDic, mines);
+
+    EXPECT_EQ(find<TutorialTip>(), nullptr);
+    EXPECT_TRUE(reachablePoint(get("shopBtn")));
+}
+
 } // namespace
 
 } // namespace ruvid::test

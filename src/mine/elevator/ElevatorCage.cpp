@@ -64,7 +64,7 @@ void ElevatorCage::showLoad(const BigDecimal& ore) {
     m_tag->show(ore);
 }
 
-void ElevatorCage::showOre() {
+void ElevatorCage::setFallImg() {
     m_risingOre->setTexture(art::ore("fall"));
 }
 

@@ -29,7 +29,7 @@ public:
     void showLoad(const BigDecimal& ore);
 
     /// Takes the ore of the mine on screen.
-    void showOre();
+    void setFallImg();
 
     /// The operator works the lever, once.
     void pullLever();

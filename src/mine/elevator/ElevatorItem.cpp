@@ -29,7 +29,7 @@ std::optional<int> distanceTo(int floor) {
 
 ElevatorItem::ElevatorItem(const StationView& station, ElevatorCage& cage)
     : m_station(station), m_cage(cage) {
-    NResponder::add(ApplicationCMD::BOX_LOADINGGOODSE, {this, &ElevatorItem::onBoxShown});
+    NResponder::add(ApplicationCMD::BOX_LOADINGGOODSE, {this, &ElevatorItem::loadingGoods});
 }
 
 bool ElevatorItem::initRun() {
@@ -79,7 +79,7 @@ void ElevatorItem::arrive() {
         unload();
 }
 
-void ElevatorItem::onBoxShown(const BigDecimal& inBox) {
+void ElevatorItem::loadingGoods(const BigDecimal& inBox) {
     if (m_state == State::Ascending)
         back();
     else if (inBox.isZero())
@@ -89,18 +89,24 @@ void ElevatorItem::onBoxShown(const BigDecimal& inBox) {
 }
 
 void ElevatorItem::loadFrom(const BigDecimal& inBox) {
-    const model::SkillFactors skill = m_station.skillFactors();
-    const BigDecimal room = m_haulage.capacity * skill.capacity - m_load;
-    const BigDecimal taken = room < leastRoom ? 0 : room.min(inBox);
+    const BigDecimal taken = isFull() ? 0 : room().min(inBox);
     const bool full = taken < inBox;
 
     m_state = State::Loading;
     setLoad(m_load + taken);
-    m_handling.start(m_haulage.handlingTime(taken, skill.loadingSpeed),
+    m_handling.start(m_haulage.handlingTime(taken, m_station.skillFactors().loadingSpeed),
                      {this, [this, taken, full] {
                           NResponder::dispatch(ApplicationCMD::ELEVATOR_LOADINGGOODSE, m_floor, taken);
                           full ? back() : next();
                       }});
+}
+
+BigDecimal ElevatorItem::room() const {
+    return m_haulage.capacity * m_station.skillFactors().capacity - m_load;
+}
+
+bool ElevatorItem::isFull() const {
+    return room() < leastRoom;
 }
 
 void ElevatorItem::unload() {

@@ -38,8 +38,10 @@ private:
     void back();
     void runFloor(State direction, int floor);
     void arrive();
-    void onBoxShown(const BigDecimal& inBox);
+    void loadingGoods(const BigDecimal& inBox);
     void loadFrom(const BigDecimal& inBox);
+    [[nodiscard]] BigDecimal room() const;
+    [[nodiscard]] bool isFull() const;
     void unload();
     void finishTrip();
     void setLoad(BigDecimal ore);

@@ -67,7 +67,7 @@ void LeftWorkLayer::addStorageTag() {
 
 void LeftWorkLayer::applyLevel(const Band& band) {
     m_well.setFloorCount(GameWorldModelLocator::instance().shaftCount());
-    m_cage.showOre();
+    m_cage.setFallImg();
     m_car.setHaulage(haulage(band));
 }
 

@@ -6,7 +6,6 @@
 #include "mine/scene/Plate.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "protocol/tables/MineRows.hpp"
-#include "ui/clocks/TimerManager.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/controls/GLabel.hpp"
 #include "ui/stage/ScaleManager.hpp"
@@ -49,22 +48,16 @@ void CDMineItem::updataUI(const NextShaft& shaft) {
     m_shaft = shaft;
     widgets::RewardedVideo::offer(m_videoButton, "-30M");
 
-    const auto left = static_cast<double>(NextShaft::secondsLeft());
-    const double share = left / std::max(shaft.row->unlockTimeSeconds(), 1);
+    const auto left = std::max<std::int64_t>(NextShaft::secondsLeft(), 1);
+    const double share = static_cast<double>(left) / std::max(shaft.row->unlockTimeSeconds(), 1);
     m_buyOff.setPrice(toDecimal(shaft.row->unlockInstantlySuperPropNumber) * share);
     m_buyOff.button().setLabel(BigNumberUtil::print(*m_buyOff.price()));
 
-    m_clock = TimerManager::addClock("CDMineItem", std::max(left, 1.0));
-    m_clock->registCallBack({this, &CDMineItem::announce}, {this, &CDMineItem::showTimeLeft});
+    m_countDown.start("CDMineItem", left, {this, &CDMineItem::showTimeLeft}, {this, &CDMineItem::announce});
 }
 
-void CDMineItem::stop() {
-    if (m_clock)
-        m_clock->stop();
-}
-
-void CDMineItem::showTimeLeft() {
-    m_timeLeft->setText(StringUtils::secondToString(std::llround(m_clock->leftTime() / 1000), false));
+void CDMineItem::showTimeLeft(std::int64_t seconds) {
+    m_timeLeft->setText(StringUtils::secondToString(seconds, /*reserverMin=*/false));
 }
 
 void CDMineItem::watchVideo() {

@@ -3,11 +3,12 @@
 #include "engine/display/Sprite.hpp"
 #include "mine/nextshaft/NextShaft.hpp"
 #include "mine/nextshaft/Offer.hpp"
+#include "widgets/parts/CountDown.hpp"
 
 namespace ruvid::ui {
 class GLabel;
-class TimerClock;
-} // namespace ruvid::ui
+
+}
 
 namespace ruvid::mine {
 
@@ -20,10 +21,10 @@ public:
     void updataUI(const NextShaft& shaft);
 
     /// Stops the clock, while another widget shows.
-    void stop();
+    void stop() { m_countDown.stop(); }
 
 private:
-    void showTimeLeft();
+    void showTimeLeft(std::int64_t seconds);
     void watchVideo();
     void buyOff() const;
     void rewardVideo(const NextShaft& shaft) const;
@@ -33,7 +34,7 @@ private:
     ui::GLabel* m_timeLeft = nullptr;
     ui::GButton& m_videoButton;
     Offer m_buyOff;
-    std::shared_ptr<ui::TimerClock> m_clock;
+    CountDown m_countDown;
 };
 
 } // namespace ruvid::mine

@@ -2,12 +2,12 @@
 
 #include "framework/events/NResponder.hpp"
 #include "mine/nextshaft/OpenButton.hpp"
-#include "mine/nextshaft/OpenHint.hpp"
 #include "mine/scene/SceneArt.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "protocol/tables/MineRows.hpp"
 #include "sdk/analytics/FirebaseManager.hpp"
 #include "ui/controls/GButton.hpp"
+#include "widgets/tutorial/ButtonHint.hpp"
 
 namespace ruvid::mine {
 
@@ -18,13 +18,16 @@ constexpr Point cashButtonPosition{682, 0};
 constexpr Point blastPosition{430, -50};
 constexpr double blastFps = 12;
 
+/// Leads a new player to the second shaft. Its arrow keeps off the price.
+constexpr widgets::ButtonHint::Step openStep{"openMine", "openMineBtn", "C", {0, -44}};
+
 } // namespace
 
 OpenMineItem::OpenMineItem()
     : m_buttons(add<Sprite>()),
       m_superCashButton(m_buttons.addAt<OpenButton>(superCashButtonPosition, Currency::Money)),
       m_cashButton(m_buttons.addAt<OpenButton>(cashButtonPosition, Currency::Gold)),
-      m_hint(m_cashButton.add<OpenHint>(m_cashButton.offer().button())),
+      m_hint(m_cashButton.add<widgets::ButtonHint>(m_cashButton.offer().button(), openStep)),
       m_blast(addAt<MovieClip>(blastPosition, art::frames("minelayer"), blastFps)) {
     for (OpenButton* button : {&m_superCashButton, &m_cashButton})
         button->offer().accepted.connect({this, &OpenMineItem::blast});
@@ -40,7 +43,16 @@ void OpenMineItem::updataUI(const NextShaft& shaft) {
     m_cashButton.setPrice(cash);
     m_superCashButton.setPrice(cash ? GameWorldModelLocator::instance().economy().openMineCost(*cash)
                                     : std::nullopt);
-    m_hint.updata();
+    updateHint();
+}
+
+void OpenMineItem::updateHint() {
+    if (GameWorldModelLocator::instance().newbiArrowOpenMineItem()) {
+        m_hint.show();
+    } else if (m_hint.isVisible()) {
+        m_hint.hide();
+        NResponder::dispatch(ApplicationCMD::TUTORIALNEXT, config::TutorialHint::Shop);
+    }
 }
 
 void OpenMineItem::blast(const Offer& offer) {

@@ -5,10 +5,13 @@
 #include "mine/nextshaft/NextShaft.hpp"
 #include "mine/nextshaft/Offer.hpp"
 
+namespace ruvid::widgets {
+class ButtonHint;
+}
+
 namespace ruvid::mine {
 
 class OpenButton;
-class OpenHint;
 
 /// Offers to open the next shaft, for cash or for super cash. The rock is blasted first, and the shaft is
 /// paid for and opened when the dust has settled, if the deal still stands then.
@@ -26,6 +29,7 @@ private:
         BigDecimal price;
     };
 
+    void updateHint();
     void blast(const Offer& offer);
     void onBlastOver();
     static void open(const Deal& deal);
@@ -35,7 +39,7 @@ private:
     Sprite& m_buttons;
     OpenButton& m_superCashButton;
     OpenButton& m_cashButton;
-    OpenHint& m_hint;
+    widgets::ButtonHint& m_hint;
     MovieClip& m_blast;
 };
 

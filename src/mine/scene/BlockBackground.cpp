@@ -69,7 +69,7 @@ std::string_view BlockBackground::fossilOf(const FieldRow& row) {
     return fossil != fossils.end() ? fossil->picture : "";
 }
 
-void BlockBackground::showOre() {
+void BlockBackground::setBackground() {
     m_ore->showOre();
 }
 

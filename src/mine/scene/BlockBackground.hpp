@@ -19,7 +19,7 @@ public:
     [[nodiscard]] static std::string_view fossilOf(const model::FieldRow& row);
 
     /// Takes the ore of the mine on screen.
-    void showOre();
+    void setBackground();
 
 private:
     void addStrata(const model::FieldRow& row);

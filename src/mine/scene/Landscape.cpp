@@ -56,7 +56,7 @@ void Landscape::onCreate() {
 }
 
 void Landscape::showOre() {
-    std::ranges::for_each(m_blocks, &BlockBackground::showOre);
+    std::ranges::for_each(m_blocks, &BlockBackground::setBackground);
 }
 
 void Landscape::addSky(const FieldRow& row) {

@@ -58,7 +58,7 @@ void WorkItem::joinTutorial(UpgradeButton& upgradeButton) {
     UIModelLocator::instance().addUI(NewbieGuide::upgradeButtonName, upgradeButton.button());
     NResponder::add(ApplicationCMD::NEWBIE_STEP, {&upgradeButton, [&upgradeButton](int step) {
                                                       if (step == TutorialModal::UPGREADBTN)
-                                                          upgradeButton.openWindow();
+                                                          upgradeButton.upgreadHandler();
                                                   }});
 }
 

@@ -73,8 +73,8 @@ void ManagerItem::addClock() {
 }
 
 void ManagerItem::addSkillButton() {
-    m_skillButton =
-        &addButton(*this, STYLE_BUTTON_BLUE_SMALL, {}, skillButtonPosition, {&m_skill, &ManagerSkill::start});
+    m_skillButton = &addButton(*this, STYLE_BUTTON_BLUE_SMALL, {}, skillButtonPosition,
+                               {&m_skill, &ManagerSkill::startBuffHandler});
     m_skillIcon = &m_skillButton->addAt<Image>(skillIconPosition);
 }
 

@@ -3,14 +3,14 @@
 #include "config/constants/ApplicationCMD.hpp"
 #include "config/tables/RuvidMetadataManager.hpp"
 #include "framework/events/NResponder.hpp"
+#include "framework/text/NumberFormatter.hpp"
 #include "model/GameWorldModelLocator.hpp"
-#include "ui/clocks/TimerManager.hpp"
 #include "ui/stage/ScaleManager.hpp"
 
 namespace ruvid::mine {
 
 ManagerSkill::ManagerSkill() {
-    NResponder::add(ApplicationCMD::MANAGER_START_BUFF, {this, &ManagerSkill::startIfNamed});
+    NResponder::add(ApplicationCMD::MANAGER_START_BUFF, {this, &ManagerSkill::onStartBuff});
 }
 
 void ManagerSkill::follow(int managerId) {
@@ -32,7 +32,7 @@ void ManagerSkill::follow(int managerId) {
         enter(Phase::Ready);
 }
 
-void ManagerSkill::start() {
+void ManagerSkill::startBuffHandler() {
     if (m_director && !ScaleManager::canNotClick())
         store(StringUtils::getUtcTimes() + m_director->durationTimeSeconds(), 0);
 }
@@ -45,21 +45,22 @@ model::SkillFactors ManagerSkill::factors() const {
 }
 
 std::string ManagerSkill::timeLeft() const {
-    return m_clock ? m_clock->leftTimeFormat() : std::string();
+    const bool isTimed = m_phase == Phase::Running || m_phase == Phase::Cooling;
+    return isTimed ? NumberFormatter::formatTime(static_cast<double>(m_secondsLeft) * 1000) : "";
 }
 
-void ManagerSkill::startIfNamed(int managerId) {
+void ManagerSkill::onStartBuff(int managerId) {
     if (managerId == m_managerId)
-        start();
+        startBuffHandler();
 }
 
 void ManagerSkill::enter(Phase phase, std::int64_t seconds) {
-    releaseClock();
     m_phase = phase;
-    if (seconds > 0) {
-        m_clock = TimerManager::addClock(fmt::format("manager{}", m_managerId), static_cast<double>(seconds));
-        m_clock->registCallBack({this, &ManagerSkill::endPhase}, {this, &ManagerSkill::tick});
-    }
+    if (seconds > 0)
+        m_countDown.start(fmt::format("manager{}", m_managerId), seconds, {this, &ManagerSkill::tick},
+                          {this, &ManagerSkill::endPhase});
+    else
+        m_countDown.stop();
     updated.emit();
 }
 
@@ -82,11 +83,9 @@ void ManagerSkill::store(PersistentTime skillEnd, PersistentTime coolDownEnd) {
     follow(m_managerId);
 }
 
-void ManagerSkill::releaseClock() {
-    if (const auto clock = std::exchange(m_clock, nullptr)) {
-        clock->removeCallBack({this, &ManagerSkill::endPhase}, {this, &ManagerSkill::tick});
-        clock->stop();
-    }
+void ManagerSkill::tick(std::int64_t secondsLeft) {
+    m_secondsLeft = secondsLeft;
+    ticked.emit();
 }
 
 } // namespace ruvid::mine

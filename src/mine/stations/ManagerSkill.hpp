@@ -3,13 +3,10 @@
 #include "model/economy/SkillFactors.hpp"
 #include "model/records/ManagerVO.hpp"
 #include "platform/core/Signal.hpp"
+#include "widgets/parts/CountDown.hpp"
 
 namespace ruvid::protocol {
 struct PsCfgDirector;
-}
-
-namespace ruvid::ui {
-class TimerClock;
 }
 
 namespace ruvid::mine {
@@ -29,7 +26,7 @@ public:
     void follow(int managerId);
 
     /// Begins a whole run, whatever the phase. Ignored while the scene is being dragged.
-    void start();
+    void startBuffHandler();
 
     [[nodiscard]] Phase phase() const { return m_phase; }
 
@@ -49,17 +46,17 @@ public:
     Signal<> ticked;
 
 private:
-    void startIfNamed(int managerId);
+    void onStartBuff(int managerId);
     void enter(Phase phase, std::int64_t seconds = 0);
     void endPhase();
     void store(PersistentTime skillEnd, PersistentTime coolDownEnd);
-    void tick() const { ticked.emit(); }
-    void releaseClock();
+    void tick(std::int64_t secondsLeft);
 
     int m_managerId = 0;
     const protocol::PsCfgDirector* m_director = nullptr;
     Phase m_phase = Phase::Vacant;
-    std::shared_ptr<ui::TimerClock> m_clock;
+    CountDown m_countDown;
+    std::int64_t m_secondsLeft = 0;
 };
 
 } // namespace ruvid::mine

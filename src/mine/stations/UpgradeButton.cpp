@@ -21,7 +21,7 @@ constexpr Point arrowPosition{-20, -25};
 
 UpgradeButton::UpgradeButton(StationId station)
     : m_station(station),
-      m_button(&addSkinButton(*this, "button_bluebig", {}, {this, &UpgradeButton::openWindow})),
+      m_button(&addSkinButton(*this, "button_bluebig", {}, {this, &UpgradeButton::upgreadHandler})),
       m_caption(&addCenteredLabel(*this, STYLE_BLACK_GROW_30, {}, captionPosition, buttonWidth)),
       m_level(&addCenteredLabel(*this, STYLE_BLACK_GROW_35, {}, levelPosition, buttonWidth)),
       m_arrow(&addAt<UpItem>(arrowPosition)) {
@@ -47,7 +47,7 @@ void UpgradeButton::updateArrow() {
     m_arrow->setLevel(canRise ? UpItem::arrowCount : 0);
 }
 
-void UpgradeButton::openWindow() const {
+void UpgradeButton::upgreadHandler() const {
     WindowManager::showWindow(WindowType::WINDOW_UPGRADE, m_station);
 }
 

@@ -22,7 +22,7 @@ public:
     void updata();
     void updateArrow();
 
-    void openWindow() const;
+    void upgreadHandler() const;
 
     [[nodiscard]] ui::GButton& button() const { return *m_button; }
 

@@ -34,6 +34,12 @@ void AdModelLocator::extendBoost(int minefieldId) {
         world.setAdBoost(minefieldId, now, longestBoost);
 }
 
+void AdModelLocator::forgetSpentBoost() {
+    auto& world = GameWorldModelLocator::instance();
+    if (world.adLeftTimeSeconds > 0 && getSpeedupLeftTime(world) == 0)
+        world.setAdBoost(world.curMinefiedld, 0, 0);
+}
+
 void AdModelLocator::setTimes(PersistentTime start, int seconds) {
     m_end = start + seconds;
     if (start <= 0 || seconds <= 0) {

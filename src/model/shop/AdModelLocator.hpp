@@ -27,6 +27,9 @@ public:
     /// Adds one video's time to the boost of an owned mine, or starts one.
     static void extendBoost(int minefieldId);
 
+    /// Clears the shown mine's boost if it has ended.
+    static void forgetSpentBoost();
+
     /// Takes the shown mine's boost, and starts or stops the count-down.
     void setTimes(PersistentTime start, int seconds);
 

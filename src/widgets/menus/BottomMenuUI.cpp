@@ -9,7 +9,7 @@
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/texts/LanguageManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
-#include "widgets/menus/MenuHint.hpp"
+#include "widgets/tutorial/ButtonHint.hpp"
 
 namespace ruvid::widgets {
 
@@ -69,10 +69,10 @@ void BottomMenuUI::addButtons() {
     timerHandler({});
 }
 
-void BottomMenuUI::addHint(TutorialHint hint, GButton& button, const MenuHint::Step& step) {
-    MenuHint& added = add<MenuHint>(button, step);
+void BottomMenuUI::addHint(TutorialHint hint, GButton& button, const ButtonHint::Step& step) {
+    ButtonHint& added = add<ButtonHint>(button, step);
     m_hints[static_cast<std::size_t>(hint)] = &added;
-    button.triggered.connect({&added, &MenuHint::hide});
+    button.triggered.connect({&added, &ButtonHint::hide});
 }
 
 void BottomMenuUI::timerHandler(const std::string& timeLeft) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/constants/ApplicationCMD.hpp"
-#include "widgets/menus/MenuHint.hpp"
+#include "widgets/tutorial/ButtonHint.hpp"
 
 #include <array>
 
@@ -23,7 +23,7 @@ protected:
 
 private:
     void addButtons();
-    void addHint(config::TutorialHint hint, ui::GButton& button, const MenuHint::Step& step);
+    void addHint(config::TutorialHint hint, ui::GButton& button, const ButtonHint::Step& step);
     void timerHandler(const std::string& timeLeft);
     void showTutorial(config::TutorialHint hint);
     void hideTutorial(config::TutorialHint hint);
@@ -33,7 +33,7 @@ private:
     ui::GButton* m_worldBtn = nullptr;
 
     /// By `TutorialHint`.
-    std::array<MenuHint*, 3> m_hints{};
+    std::array<ButtonHint*, 3> m_hints{};
 };
 
 } // namespace ruvid::widgets

@@ -1,16 +1,26 @@
 #include "widgets/parts/CountDown.hpp"
 
+#include "framework/text/StringUtils.hpp"
 #include "ui/clocks/TimerManager.hpp"
 
+#include <cmath>
 #include <utility>
 
 namespace ruvid::widgets {
+
+namespace {
+
+/// The wall clock is read in whole seconds, and so never quite agrees with the frames.
+constexpr std::int64_t toleratedLag = 2;
+
+} // namespace
 
 void CountDown::start(const ui::ClockId& id, std::int64_t seconds, Tick onTick, const Callback<>& onEnd) {
     stop();
     TimerManager::removeClock(id);
     const auto clock = TimerManager::addClock(id, static_cast<double>(seconds));
     m_clock = clock;
+    m_end = StringUtils::getUtcTimes() + seconds;
     m_onTick = std::move(onTick);
     clock->registCallBack(onEnd, {this, &CountDown::tick});
 }
@@ -25,9 +35,13 @@ void CountDown::stop() {
 }
 
 void CountDown::tick() const {
+    const auto clock = m_clock.lock();
+    const auto due = static_cast<double>(m_end - StringUtils::getUtcTimes());
+    if (clock->leftTime() / 1000 > due + toleratedLag)
+        clock->start(std::max(due, 1.0));
+
     // A tick comes a frame after the full second, so cutting the fraction off would skip a number.
-    const std::chrono::duration<double, std::milli> left(m_clock.lock()->leftTime());
-    m_onTick(std::chrono::round<std::chrono::seconds>(left).count());
+    m_onTick(std::llround(clock->leftTime() / 1000));
 }
 
 } // namespace ruvid::widgets

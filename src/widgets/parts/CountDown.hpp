@@ -1,11 +1,14 @@
 #pragma once
 
+#include "framework/text/StringUtils.hpp"
 #include "ui/clocks/TimerClock.hpp"
 
 namespace ruvid::widgets {
 
 /// One clock of the `TimerManager`, held as a member by a view that shows time running out. Starting it
 /// again, or destroying it, ends what it was counting, so a recycled row never hears of its former item.
+///
+/// What it counts to is a moment of the wall clock, so time that the device has slept through is taken off.
 class CountDown : public Owner {
 public:
     using Tick = Callback<void(std::int64_t secondsLeft)>;
@@ -25,6 +28,7 @@ private:
 
     std::weak_ptr<TimerClock> m_clock;
     Tick m_onTick;
+    PersistentTime m_end = 0;
 };
 
 } // namespace ruvid::widgets

@@ -16,13 +16,19 @@ const char* targetOf(int stepID) {
     return targets.at(stepID - TutorialModal::MINERITEM);
 }
 
+void endPhase() {
+    TutorialModal::instance().hide();
+    TutorialModal::instance().unlockStage();
+    NResponder::dispatch(ApplicationCMD::NEWBIE_PHASE, false);
+}
+
 } // namespace
 
 void NewbieGuide::onCreate() {
     // Level 5 is not the only way out of the phase: the player may save up for a second shaft instead.
-    NResponder::add(ApplicationCMD::OPEN_NEW_MINE_LAYER,
-                    {this, [] { NResponder::dispatch(ApplicationCMD::NEWBIE_PHASE, false); }},
-                    {.replies = 1});
+    NResponder::add(ApplicationCMD::OPEN_NEW_MINE_LAYER, {this, &endPhase});
+    // An archive can replace the mine at any step. If that one is new too, its first refresh begins again.
+    NResponder::add(ApplicationCMD::SELECT_WORLD, {this, &endPhase});
 }
 
 void NewbieGuide::show(int stepID) {

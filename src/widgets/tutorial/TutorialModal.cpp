@@ -49,7 +49,6 @@ void TutorialModal::pointTarget(DisplayObject& target, NewbieStepInfoData step) 
 void TutorialModal::retry() {
     if (tryToPoint() || ++m_currentCount < maxCount)
         return;
-    m_retry.stop();
     Log::fatal(nullptr, "[TutorialModal]pointTarget指向的UI未在舞台:", m_step.uiName);
     hide();
     unlockStage();
@@ -86,6 +85,7 @@ void TutorialModal::onPointerTouch(const TouchEvent& event) {
 }
 
 void TutorialModal::hide() {
+    m_retry.stop();
     if (m_tutorialTip)
         m_tutorialTip->removeFromParent();
 }

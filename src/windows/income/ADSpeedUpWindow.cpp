@@ -8,9 +8,9 @@
 #include "model/GameWorldModelLocator.hpp"
 #include "model/account/LoginModelLocator.hpp"
 #include "model/shop/AdModelLocator.hpp"
-#include "ui/resources/TextureResource.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "widgets/RewardedVideo.hpp"
+#include "widgets/tutorial/ButtonHint.hpp"
 #include "windows/parts/Skins.hpp"
 
 namespace ruvid::windows {
@@ -21,7 +21,6 @@ constexpr Rect invitationArea{20, 630, 727, 320};
 constexpr Rect timeLeftArea{20, 640, 727, 200};
 constexpr TextLook infoLook{.size = 46, .align = HAlign::Center};
 constexpr Rect barArea{54, 856, 659, 60};
-constexpr double pointerFps = 4;
 
 } // namespace
 
@@ -43,21 +42,16 @@ void ADSpeedUpWindow::addBoostState() {
 void ADSpeedUpWindow::addWatchButton() {
     m_video = &addVideoButton(*this, {}, {centerX, buttonsY}, {this, &ADSpeedUpWindow::watchVideo});
 
-    m_pointer = &addChild(StyleManager::resource().createMovieClip("D", pointerFps));
-    m_pointer->centerPivot();
-    m_pointer->setPosition(centerX, buttonsY);
+    m_pointer = &widgets::ButtonHint::addFrame(content(), "D", *m_video);
     m_pointer->setScale(m_video->initScale());
-    m_pointer->setTouchable(false);
 }
 
 void ADSpeedUpWindow::onOpen() {
     VideoOfferDialog::onOpen();
-    auto& world = GameWorldModelLocator::instance();
-    if (world.adLeftTimeSeconds > 0 && AdModelLocator::getSpeedupLeftTime(world) == 0)
-        world.setAdBoost(world.curMinefiedld, 0, 0);
+    AdModelLocator::forgetSpentBoost();
 
     AdModelLocator::instance().windowCallback = {this, &ADSpeedUpWindow::showTimeLeft};
-    m_pointer->setVisible(world.newbiArrowAD());
+    m_pointer->setVisible(GameWorldModelLocator::instance().newbiArrowAD());
     showBoost();
 }
 

@@ -52,7 +52,7 @@ void ManagerWindow::initialize() {
 }
 
 void ManagerWindow::addAssignedManager() {
-    m_panel = &addAt<ManagerPanel>(panelCorner, Callback<>(this, [this] { m_roster.unassign(); }));
+    m_panel = &addAt<ManagerPanel>(panelCorner, Callback<>(this, &ManagerWindow::canceldesignateHandler));
 }
 
 void ManagerWindow::addWaitingList() {
@@ -81,11 +81,13 @@ void ManagerWindow::onOpen() {
 void ManagerWindow::listen() {
     using namespace ApplicationCMD;
     LoginModelLocator::instance().bind(&LoginModelLocator::goldValue, {this, &ManagerWindow::updateCostLab});
-    NResponder::add(MANAGERLISTITEM_DESIGNATE, {this, [this](int managerId) { m_roster.assign(managerId); }});
+    NResponder::add(MANAGERLISTITEM_DESIGNATE, {this, &ManagerWindow::managerlistitemDesignate});
     NResponder::add(MANAGER_CHANGE, {this, &ManagerWindow::updataUI});
     NResponder::add(MANAGER_DELETE, {this, &ManagerWindow::updataUI});
     NResponder::add(MANAGER_START_BUFF, {m_panel, &ManagerPanel::updateManager});
     NResponder::add(MANAGER_BUFF_END, {m_panel, &ManagerPanel::updateManager});
+    // The mine of an archive may lack the station.
+    NResponder::add(SELECT_WORLD, {this, &ManagerWindow::hide});
 }
 
 void ManagerWindow::onClose() {

@@ -34,6 +34,8 @@ private:
     void updataUI();
 
     void buyHandler();
+    void canceldesignateHandler() const { m_roster.unassign(); }
+    void managerlistitemDesignate(int managerId) const { m_roster.assign(managerId); }
 
     ManagerRoster m_roster;
 

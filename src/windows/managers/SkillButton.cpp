@@ -18,7 +18,7 @@ void SkillButton::onCreate() {
     m_disabledSkin->setTexture(findTexture("button_blue_disabled"));
     setSkin(Skin::Disabled, m_disabledSkin);
     m_icon = &addAt<Image>(iconCorner);
-    triggered.connect({this, [this] { m_manager.startSkill(); }});
+    triggered.connect({this, &SkillButton::buffClick});
 }
 
 void SkillButton::show(const Manager& manager) {

@@ -18,6 +18,8 @@ protected:
     void onCreate() override;
 
 private:
+    void buffClick() const { m_manager.startSkill(); }
+
     Manager m_manager;
     Image* m_icon = nullptr;
     std::shared_ptr<Image> m_disabledSkin = make<Image>();

@@ -60,6 +60,8 @@ void UpgradeWindow::initialize() {
     addStepSelector();
     addPurchaseBar();
     NResponder::add(ApplicationCMD::NEWBIE_STEP, {this, &UpgradeWindow::newbieStepHandler});
+    // The mine of an archive may lack the station.
+    NResponder::add(ApplicationCMD::SELECT_WORLD, {this, &UpgradeWindow::hide});
 }
 
 void UpgradeWindow::addHeader() {
@@ -96,7 +98,7 @@ void UpgradeWindow::onOpen() {
     NResponder::add(ApplicationCMD::MANAGER_BUFF_END, {this, &UpgradeWindow::updataUI});
 
     endNewbiePhaseIfDue();
-    m_tutorialPause.start(tutorialDelay, [] { NewbieGuide::show(TutorialModal::UPGRADEWINDOW_BTN); });
+    m_tutorialPause.start(tutorialDelay, &UpgradeWindow::initTutorial);
 }
 
 void UpgradeWindow::onClose() {
@@ -148,15 +150,23 @@ void UpgradeWindow::upgradeHandler() {
     if (!offer.buy())
         return PurchaseBar::tellCashIsShort();
 
-    m_hasBought = true;
-    m_laterRefresh.start(refreshDelay, {this, &UpgradeWindow::refreshView});
+    laterRefresh();
     updataUI();
     endNewbiePhaseIfDue();
+}
+
+void UpgradeWindow::laterRefresh() {
+    m_hasBought = true;
+    m_laterRefresh.start(refreshDelay, {this, &UpgradeWindow::refreshView});
 }
 
 void UpgradeWindow::refreshView() {
     GameWorldModelLocator::instance().synchronizationData();
     NResponder::dispatch(ApplicationCMD::PLAYER_UPDATE);
+}
+
+void UpgradeWindow::initTutorial() {
+    NewbieGuide::show(TutorialModal::UPGRADEWINDOW_BTN);
 }
 
 void UpgradeWindow::newbieStepHandler(int step) {

@@ -31,7 +31,9 @@ private:
     void showFigures(const UpgradeOffer& offer);
 
     void upgradeHandler();
+    void laterRefresh();
     void refreshView();
+    static void initTutorial();
 
     void newbieStepHandler(int step);
     void endNewbiePhaseIfDue() const;

@@ -67,7 +67,7 @@ void CityItem::addArea() {
     if (const auto mask = EmbedResource::getWorldAreaPng(m_mine.id()))
         picture = make<PixelImage>(picture->texture(), *mask, maskScale);
     m_area = &addChild(picture);
-    m_area->touched.connect({this, &CityItem::onAreaTouched});
+    m_area->touched.connect({this, &CityItem::onTouchHandler});
     m_area->tapped.connect({this, &CityItem::onAreaTapped});
 }
 
@@ -145,7 +145,7 @@ void CityItem::showLight(bool pressed) {
         ColorUtil::addDisplayObjectLowLightFilter(*m_area);
 }
 
-void CityItem::onAreaTouched(TouchEvent& event) {
+void CityItem::onTouchHandler(TouchEvent& event) {
     if (m_state != STATE_CLOSED && event.touch.phase != TouchPhase::Hover)
         showLight(event.touch.phase == TouchPhase::Began || event.touch.phase == TouchPhase::Moved);
 }

@@ -37,7 +37,7 @@ private:
     void showEarnings();
     void showLight(bool pressed);
 
-    void onAreaTouched(TouchEvent& event);
+    void onTouchHandler(TouchEvent& event);
     void onAreaTapped();
     void unlockMine();
     void completeHandler();

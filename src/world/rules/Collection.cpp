@@ -21,12 +21,6 @@ bool isBoosted(const model::MineState& mine) {
     return AdModelLocator::getSpeedupLeftTime(mine) > 0;
 }
 
-void forgetSpentBoost() {
-    auto& game = GameWorldModelLocator::instance();
-    if (game.adLeftTimeSeconds > 0 && !isBoosted(game))
-        game.setAdBoost(game.curMinefiedld, 0, 0);
-}
-
 } // namespace
 
 void Collection::start() {
@@ -35,7 +29,7 @@ void Collection::start() {
 }
 
 void Collection::count() {
-    forgetSpentBoost();
+    AdModelLocator::forgetSpentBoost();
     m_earnings.clear();
     m_total = 0;
     for (const PsCfgMine* row : Mines::owned()) {

@@ -152,5 +152,21 @@ TEST_F(NextShaftWidgets, AVideoTakesHalfAnHourOffTheCountDownThatItWasWatchedFor
     EXPECT_EQ(world().mineUnlockTime, 0);
 }
 
+TEST_F(NextShaftWidgets, TimeThatTheDeviceSleptThroughCounts) {
+    startCountingDown(13, 3600);
+    const int manager = assign(firstShaft, 1011);
+    tapSkill(firstShaft);
+    ASSERT_NE(world().getManagerData(manager)->cdTime, 0);
+
+    clock().shiftWall(50min);
+    advance(3s);
+    EXPECT_EQ(world().skillFactors(firstShaft), model::SkillFactors{});
+    EXPECT_THAT(labels(&get<CDMineItem>()), testing::Contains(testing::StartsWith("9m")));
+
+    clock().shiftWall(10min);
+    advance(3s);
+    EXPECT_TRUE(find<OpenMineItem>());
+}
+
 } // namespace
 } // namespace ruvid::test

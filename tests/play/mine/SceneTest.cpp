@@ -89,5 +89,17 @@ TEST_F(Scene, AFigureGoesRoundItsPlayList) {
     }
 }
 
+TEST_F(Scene, AShallowerMineIsNotEnteredAtBareRock) {
+    start({.mines = 2, .shafts = 20});
+    scrollTo(view(StationId::shaft(15)));
+    const Point deep = centerOf(view(firstShaft));
+    enterMine(102);
+    EXPECT_EQ(centerOf(view(firstShaft)).y, deep.y) << "A mine as deep keeps the place";
+
+    world().rebirthMinefield(102);
+    enterMine(102);
+    EXPECT_TRUE(reachablePoint(get<mine::MinerCrew>()));
+}
+
 } // namespace
 } // namespace ruvid::test

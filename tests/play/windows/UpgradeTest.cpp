@@ -160,6 +160,20 @@ TEST_F(UpgradeTest, UnderASkillARowGainsWhatItThenShows) {
     }
 }
 
+TEST_F(UpgradeTest, NothingIsSoldForAShaftThatAnArchiveHasTakenAway) {
+    start({.cash = 1e9, .shafts = 2});
+    for (const auto open : {&openUpgrade, &openManagers}) {
+        auto mines = world().minefieldData;
+        open(StationId::shaft(1));
+        mines.at(101).ruvidLevels.pop_back();
+        world().replaceRecords(world().continentDic, mines);
+        ASSERT_FALSE(find<windows::PurchaseBar>());
+
+        mines.at(101).ruvidLevels.push_back(1);
+        world().replaceRecords(world().continentDic, mines);
+    }
+}
+
 } // namespace
 
 } // namespace ruvid::test
