@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.hpp"
 #include "platform/core/Random.hpp"
 #include "ui/controls/Builders.hpp"
+#include "widgets/parts/Skins.hpp"
 
 namespace ruvid::widgets {
 
@@ -36,7 +37,7 @@ bool FlyMoneyEffect::play(Image& target, config::Currency currency) {
     if (m_coins.empty())
         makeCoins();
     auto& random = platform::Random::instance();
-    const TexturePtr picture = findTexture(currency == config::Currency::Gold ? "capital_03" : "capital_01");
+    const TexturePtr picture = findTexture(iconOf(currency));
     for (Coin& coin : m_coins) {
         coin.image->setTexture(picture);
         coin.start = {random.between(startArea.x, startArea.right()),

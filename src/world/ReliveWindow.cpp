@@ -4,6 +4,7 @@
 #include "ui/resources/ResourcePath.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "widgets/parts/DialogParts.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "world/WorldParts.hpp"
 
 namespace ruvid::world {
@@ -17,7 +18,6 @@ constexpr Rect illustration{3, 4, 760, 360};
 
 constexpr Rect presentPlate{22, 392, 296, 130};
 constexpr Rect nextPlate{448, 392, 296, 130};
-constexpr Rect plateGrid{40, 40, 40, 40};
 constexpr Point arrowPlace{328, 415};
 constexpr double factorIconSize = 56;
 constexpr TextLook factorLook{.size = 48, .align = HAlign::Center};
@@ -66,7 +66,7 @@ void ReliveWindow::addComparison() {
 }
 
 AmountTag& ReliveWindow::addFactor(const Rect& plate) {
-    addPanel(*m_offer, "income_breakdown_bg", plate, plateGrid);
+    addPanel(*m_offer, "income_breakdown_bg", plate, boxGrid);
     return addAmount(*m_offer, "relive_factor_icon", factorIconSize, plate.center(), factorLook);
 }
 

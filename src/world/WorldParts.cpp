@@ -2,17 +2,8 @@
 
 #include "ui/texts/LocaleManager.hpp"
 #include "ui/tips/TipManager.hpp"
-#include "widgets/parts/DialogParts.hpp"
 
 namespace ruvid::world {
-
-GButton& addShapedButton(Sprite& parent, std::string_view style, const ButtonShape& shape,
-                         Callback<> onClick) {
-    const Point corner = shape.center - Rect(shape.size).center();
-    GButton& button = addButton(parent, style, {}, corner, std::move(onClick), shape.size);
-    setCaptionSize(button, shape.labelSize);
-    return button;
-}
 
 TexturePtr stoneTexture(const TextureResource& pictures, int mineralType) {
     return pictures.getTexture("stone" + std::to_string(mineralType));

@@ -1,20 +1,9 @@
 #pragma once
 
-#include "ui/controls/GButton.hpp"
 #include "ui/resources/TextureResource.hpp"
 
 /// Small things that the map's markers, its panels and the prestige window are alike in.
 namespace ruvid::world {
-
-/// A button that is placed by its centre.
-struct ButtonShape {
-    Point center;
-    Size size;
-    double labelSize;
-};
-
-GButton& addShapedButton(Sprite& parent, std::string_view style, const ButtonShape& shape,
-                         Callback<> onClick);
 
 /// A lump of that kind of ore, or for 0 a plain stone. The mine scene has others by the same names.
 [[nodiscard]] TexturePtr stoneTexture(const TextureResource& pictures, int mineralType);

@@ -4,11 +4,13 @@
 #include "platform/device/Device.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/network/Http.hpp"
+#include "sdk/ads/AdmobManager.hpp"
 #include "shell/Application.hpp"
 #include "shell/boot/Loading.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
+#include "ui/windows/Window.hpp"
 
 namespace ruvid::test {
 
@@ -117,6 +119,39 @@ void GameTest::waitForWindow(WindowType id) {
 
 void GameTest::waitForNoWindow() {
     runUntil([] { return !WindowManager::currentWindow(); });
+}
+
+void GameTest::openFromMenu(std::string_view button, WindowType id) {
+    tap(button);
+    waitForWindow(id);
+}
+
+DisplayObject* GameTest::topWindow() {
+    return WindowManager::getWindow(WindowManager::currentWindow().value());
+}
+
+void GameTest::closeWindow() {
+    const WindowType id = WindowManager::currentWindow().value();
+    tap(get("closeBtn", topWindow()));
+    ASSERT_FALSE(WindowManager::isOpen(id));
+    if (const auto next = WindowManager::currentWindow())
+        waitForWindow(*next);
+}
+
+void GameTest::watchVideo() {
+    playVideo(sdk::AdmobManager::watchTime + 1s);
+}
+
+void GameTest::skipVideo() {
+    playVideo(1s);
+}
+
+void GameTest::playVideo(Seconds duration) {
+    Phone::ads().finishLoad();
+    Phone::ads().open();
+    advance(duration);
+    Phone::ads().close();
+    frames();
 }
 
 void GameTest::pressBack() {

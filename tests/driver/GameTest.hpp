@@ -71,9 +71,26 @@ protected:
     /// Plays until no window is left.
     static void waitForNoWindow();
 
+    /// Taps a button of the menus, and waits for its window.
+    static void openFromMenu(std::string_view button, WindowType id);
+
+    /// Taps the close button of the topmost window.
+    static void closeWindow();
+
+    /// Plays the ad network's video that a phone has been asked for: to its end, or not far enough.
+    static void watchVideo();
+    static void skipVideo();
+
     static void pressBack();
 
+    static void setCash(const BigDecimal& amount) {
+        LoginModelLocator::instance().setBalance(Currency::Gold, amount);
+    }
+
     // Looking.
+
+    /// The topmost open window, for searches that are not to find the mine behind it.
+    [[nodiscard]] static DisplayObject* topWindow();
 
     /// The language file's text for "group.item".
     [[nodiscard]] static std::string text(std::string_view key);
@@ -83,6 +100,8 @@ protected:
     [[nodiscard]] static BigDecimal superCash() { return LoginModelLocator::instance().moneyValue; }
 
 private:
+    static void playVideo(Seconds duration);
+
     platform::CommandLine m_commandLine;
     std::unique_ptr<standin::StandIn> m_standIn;
     std::optional<Phone> m_phone;

@@ -57,11 +57,6 @@ protected:
         }
     }
 
-    static void closeWindow() {
-        tap("closeBtn");
-        waitForNoWindow();
-    }
-
     static void upgradeTo(StationId station, int level) {
         while (world().stationLevel(station) < level && !HasFailure()) {
             const int before = world().stationLevel(station);

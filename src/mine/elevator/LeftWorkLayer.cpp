@@ -10,6 +10,7 @@
 #include "ui/controls/UIModelLocator.hpp"
 #include "ui/style/StyleNames.hpp"
 #include "widgets/AmountTag.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "widgets/tutorial/NewbieGuide.hpp"
 #include "widgets/tutorial/TutorialModal.hpp"
 
@@ -60,7 +61,7 @@ void LeftWorkLayer::addHeadHouse() {
 }
 
 void LeftWorkLayer::addStorageTag() {
-    auto& tag = addAt<widgets::AmountTag>(storageTagPosition, "capital_20001", STYLE_BLACK_GROW_35);
+    auto& tag = addAt<widgets::AmountTag>(storageTagPosition, oreIcon, STYLE_BLACK_GROW_35);
     GameWorldModelLocator::instance().bind(&GameWorldModelLocator::elevatorStorageVaule,
                                            {&tag, &widgets::AmountTag::show});
 }

@@ -2,7 +2,6 @@
 
 #include "framework/events/NResponder.hpp"
 #include "framework/number/BigNumberUtil.hpp"
-#include "mine/nextshaft/LongButton.hpp"
 #include "mine/scene/Plate.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "protocol/tables/MineRows.hpp"
@@ -10,6 +9,8 @@
 #include "ui/controls/GLabel.hpp"
 #include "ui/stage/ScaleManager.hpp"
 #include "widgets/RewardedVideo.hpp"
+#include "widgets/parts/DialogParts.hpp"
+#include "widgets/parts/Skins.hpp"
 
 namespace ruvid::mine {
 
@@ -23,10 +24,12 @@ constexpr double timeLeftInset = 18;
 constexpr Rect videoButtonArea{364, 84, 300, 96};
 constexpr Rect buyOffButtonArea{682, 84, 300, 96};
 constexpr Rect buttonIcon{22, 17, 54, 54};
-constexpr double labelShift = 20;
+constexpr double captionSize = 30;
+constexpr Point captionShift{20, 0};
 
 GButton& addIconButton(Sprite& parent, std::string_view style, const Rect& area, std::string_view icon) {
-    GButton& button = addLongButton(parent, style, area, labelShift);
+    GButton& button = addButton(parent, style, {}, area.origin(), {}, area.size());
+    setCaptionSize(button, captionSize, captionShift);
     addImage(button, icon, buttonIcon.origin(), buttonIcon.size());
     return button;
 }
@@ -35,7 +38,7 @@ GButton& addIconButton(Sprite& parent, std::string_view style, const Rect& area,
 
 CDMineItem::CDMineItem()
     : m_videoButton(addIconButton(*this, STYLE_BTN_FLAT_GREEN_LONG, videoButtonArea, "kcjs_icon_bf")),
-      m_buyOff(addIconButton(*this, STYLE_BTN_FLAT_BLUE_LONG, buyOffButtonArea, "capital_01"),
+      m_buyOff(addIconButton(*this, STYLE_BTN_FLAT_BLUE_LONG, buyOffButtonArea, superCashIcon),
                Currency::Money) {
     add<Plate>(panel);
     m_timeLeft =

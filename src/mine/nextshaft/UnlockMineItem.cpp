@@ -11,6 +11,7 @@
 #include "ui/controls/GLabel.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "widgets/AmountTag.hpp"
+#include "widgets/parts/Skins.hpp"
 
 namespace ruvid::mine {
 
@@ -28,7 +29,7 @@ constexpr Point durationPosition{570, 60};
 UnlockMineItem::UnlockMineItem()
     : m_offer(addButton(*this, STYLE_BUTTON_BLUE_SMALL, {}, buttonPosition, {}), Currency::Gold),
       m_costTitle(addLabel(*this, STYLE_BLACK_GROW_30, {}, costTitlePosition)),
-      m_cost(addAt<widgets::AmountTag>(costPosition, "capital_03", STYLE_BLACK_GROW_30)),
+      m_cost(addAt<widgets::AmountTag>(costPosition, cashIcon, STYLE_BLACK_GROW_30)),
       m_duration(addLabel(*this, STYLE_BLACK_GROW_30, {}, durationPosition)) {
     addChildAt(make<Plate>(panel), 0);
     m_offer.button().addAt<Image>(padlockPosition, art::scene("kcjs_icon_suo"));

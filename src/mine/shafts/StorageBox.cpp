@@ -5,6 +5,7 @@
 #include "model/GameWorldModelLocator.hpp"
 #include "ui/style/StyleNames.hpp"
 #include "widgets/AmountTag.hpp"
+#include "widgets/parts/Skins.hpp"
 
 #include <numbers>
 
@@ -31,7 +32,7 @@ constexpr Seconds throwPeriod = 1.5s;
 StorageBox::StorageBox(int shaftIndex)
     : m_shaftIndex(shaftIndex),
       m_box(&addAt<Image>(hingePosition)),
-      m_tag(&addAt<widgets::AmountTag>(tagPosition, "capital_20001", STYLE_BLACK_GROW_30)),
+      m_tag(&addAt<widgets::AmountTag>(tagPosition, oreIcon, STYLE_BLACK_GROW_30)),
       m_thrownOre(&add<Image>()) {
     setTouchable(false);
     m_box->setPivot(hinge);

@@ -5,6 +5,7 @@
 #include "mine/scene/WorkerMovieClip.hpp"
 #include "ui/style/StyleNames.hpp"
 #include "widgets/AmountTag.hpp"
+#include "widgets/parts/Skins.hpp"
 
 namespace ruvid::mine {
 
@@ -26,7 +27,7 @@ CarrierFigure::CarrierFigure()
     : m_body(&add<Sprite>()),
       m_goods(&m_body->addAt<Image>(goodsPosition)),
       m_clip(&m_body->add<WorkerMovieClip>(std::vector<std::string>{"idle", "carry"})),
-      m_tag(&addAt<widgets::AmountTag>(tagPosition, "capital_20001", STYLE_BLACK_GROW_30, tagIconSize)) {
+      m_tag(&addAt<widgets::AmountTag>(tagPosition, oreIcon, STYLE_BLACK_GROW_30, tagIconSize)) {
     m_goods->setScale(goodsScale);
 }
 

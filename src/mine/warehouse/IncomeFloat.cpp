@@ -5,6 +5,7 @@
 #include "ui/controls/Builders.hpp"
 #include "ui/controls/GLabel.hpp"
 #include "widgets/AmountTag.hpp"
+#include "widgets/parts/Skins.hpp"
 
 namespace ruvid::mine {
 
@@ -20,7 +21,7 @@ constexpr Seconds riseTime = 0.5s;
 } // namespace
 
 IncomeFloat::IncomeFloat()
-    : m_amount(&addAt<widgets::AmountTag>(amountPosition, "capital_03", STYLE_BLACK_GROW_35, iconSize)),
+    : m_amount(&addAt<widgets::AmountTag>(amountPosition, cashIcon, STYLE_BLACK_GROW_35, iconSize)),
       m_multiplier(&addLabel(*this, STYLE_BLACK_GROW_35, {}, multiplierPosition)) {
     setTouchable(false);
     hide();

@@ -12,6 +12,7 @@
 #include "ui/navigation/WindowManager.hpp"
 #include "widgets/FlyMoneyEffect.hpp"
 #include "widgets/menus/BoostedPanel.hpp"
+#include "widgets/parts/Skins.hpp"
 
 namespace ruvid::widgets {
 
@@ -42,7 +43,7 @@ void TopMenuUI::onCreate() {
     wallet.bind(&LoginModelLocator::goldValue, {this, &TopMenuUI::updataStore});
     wallet.bind(&LoginModelLocator::moneyValue, {this, &TopMenuUI::updataCurrency});
     NResponder::add(ApplicationCMD::PLAYER_UPDATE, {this, &TopMenuUI::updataVaule});
-    // The save that holds a new shaft or manager must also hold the income that follows from it.
+
     NResponder::add(ApplicationCMD::OPEN_NEW_MINE_LAYER, {this, &TopMenuUI::updataVaule});
     NResponder::add(ApplicationCMD::MANAGER_CHANGE, {this, &TopMenuUI::updataVaule});
     NResponder::add(ApplicationCMD::GET_MONEY_EFFECT, {this, &TopMenuUI::playEffectHandler});
@@ -54,11 +55,11 @@ void TopMenuUI::onCreate() {
 void TopMenuUI::addPanels() {
     addImage(*this, "zjm_zy_bj");
     if (m_parts.showspeed)
-        m_speedSp = &addAt<BoostedPanel>(incomePlace, "capital_04", /*isOnline=*/false);
+        m_speedSp = &addAt<BoostedPanel>(incomePlace, idleIncomeIcon, /*isOnline=*/false);
     if (m_parts.showgold)
-        m_goldSp = &addAt<BoostedPanel>(cashPlace, "capital_03", /*isOnline=*/true);
+        m_goldSp = &addAt<BoostedPanel>(cashPlace, cashIcon, /*isOnline=*/true);
     if (m_parts.showmoney) {
-        m_moneySp = &addAt<AmountPanel>(superCashPlace, "capital_01", superCashLabelX);
+        m_moneySp = &addAt<AmountPanel>(superCashPlace, superCashIcon, superCashLabelX);
         addSkinButton(*m_moneySp, "zjm_zy_cj_an", storeButtonPlace, [] {
             WindowManager::setCurrentWindow(WindowType::WINDOW_ANDROID_IAB);
         }).setName("moneyBtn");

@@ -11,21 +11,18 @@ namespace {
 constexpr double actionScale = 1.1;
 constexpr double actionCaptionSize = 37;
 
-/// The skins have a lip at the bottom, so their face lies above the middle.
-constexpr double faceOffset = -4;
-
 /// The video button's skin has a television at its left end.
-constexpr double videoCaptionShift = 36;
+constexpr Point videoCaptionShift{36, 0};
 
 constexpr Rect plateGrid{48, 40, 384, 16};
 constexpr double plateTextShare = 0.48;
 constexpr double plateIconShare = 0.68;
 
-GButton& presentAsAction(GButton& button, Point center) {
+GButton& presentAsAction(GButton& button, Point center, Point captionShift = {}) {
     button.setPosition(center - button.pivot());
     button.setScale(actionScale);
     button.setInitScale(actionScale);
-    setCaptionSize(button, actionCaptionSize);
+    setCaptionSize(button, actionCaptionSize, captionShift);
     return button;
 }
 
@@ -68,15 +65,14 @@ GButton& addActionButton(Sprite& parent, std::string_view style, std::string_vie
 GButton& addVideoButton(Sprite& parent, std::string_view caption, Point center, Callback<> onClick) {
     GButton& button = addSkinButton(parent, "jg_ts_an2", {}, std::move(onClick));
     button.setLabel(caption);
-    button.setLabelOffset({videoCaptionShift, 0});
-    return presentAsAction(button, center);
+    return presentAsAction(button, center, videoCaptionShift);
 }
 
-void setCaptionSize(Button& button, double size) {
+void setCaptionSize(Button& button, double size, Point shift) {
     TextFormat format = button.labelFormat();
     format.size = size;
     button.setLabelFormat(format);
-    button.setLabelOffset({button.labelOffset().x, faceOffset});
+    button.setLabelOffset(faceOffset + shift);
 }
 
 } // namespace ruvid::widgets

@@ -13,6 +13,9 @@ struct TextLook {
     Color color = ColorUtil::WHITE;
 };
 
+/// Of the line that stands where a list or a post is empty.
+inline constexpr TextLook hintLook{.size = 38, .align = HAlign::Center, .color = ColorUtil::LABEL_NORMAL};
+
 /// Outlined text, halfway down `area` and wrapped at its width. It takes no touches.
 ///
 ///     addText(*this, name, {210, 20, 400, 60}, {.size = 40, .align = HAlign::Center});
@@ -35,8 +38,12 @@ GButton& addActionButton(Sprite& parent, std::string_view style, std::string_vie
 /// The orange main button of an offer that pays for watching a video.
 GButton& addVideoButton(Sprite& parent, std::string_view caption, Point center, Callback<> onClick);
 
-/// For buttons whose caption stands alone, where the language's usual size would look lost.
-void setCaptionSize(Button& button, double size);
+/// The buttons' skins have a lip at the bottom, so their face lies above the middle.
+inline constexpr Point faceOffset{0, -4};
+
+/// For buttons on which the language's usual size would look lost. The caption stands `shift` away from the
+/// middle of the face.
+void setCaptionSize(Button& button, double size, Point shift = {});
 
 } // namespace ruvid::widgets
 
@@ -47,6 +54,7 @@ using widgets::addAmountPlate;
 using widgets::addText;
 using widgets::addVideoButton;
 using widgets::AmountTag;
+using widgets::hintLook;
 using widgets::perSecond;
 using widgets::setCaptionSize;
 using widgets::TextLook;

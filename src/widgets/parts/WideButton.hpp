@@ -16,8 +16,12 @@ public:
     [[nodiscard]] Point faceCenter() const;
 };
 
+WideButton& addWideButton(Sprite& parent, WideButton::Face face, const Rect& area, std::string_view label,
+                          Callback<> onClick);
+
 } // namespace ruvid::widgets
 
 namespace ruvid {
+using widgets::addWideButton;
 using widgets::WideButton;
-}
+} // namespace ruvid

@@ -40,7 +40,6 @@ void ButtonHint::show() {
 }
 
 void ButtonHint::hide() {
-
     m_arrow.hideTutorial();
     setVisible(false);
     if (m_frame || m_step.clip.empty())

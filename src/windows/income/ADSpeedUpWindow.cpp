@@ -10,8 +10,8 @@
 #include "model/shop/AdModelLocator.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "widgets/RewardedVideo.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "widgets/tutorial/ButtonHint.hpp"
-#include "windows/parts/Skins.hpp"
 
 namespace ruvid::windows {
 

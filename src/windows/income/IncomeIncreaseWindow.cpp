@@ -4,9 +4,9 @@
 #include "framework/events/NResponder.hpp"
 #include "framework/number/NumberText.hpp"
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "windows/income/IncomeBreakdown.hpp"
 #include "windows/income/IncomeIncreaseItem.hpp"
-#include "windows/parts/Skins.hpp"
 
 #include <fmt/format.h>
 
@@ -55,10 +55,10 @@ IncomeIncreaseWindow::IncomeIncreaseWindow() : DialogFlat({}, frameSize, /*haveB
 const IncomeIncreaseWindow::Wording& IncomeIncreaseWindow::wording() const {
     static constexpr Wording online{"IncomeIncreaseWindow.tsjj.@text",
                                     "IncomeIncreaseWindow.onlineDouble.@text",
-                                    "IncomeIncreaseWindow.cash.@text", "capital_03"};
+                                    "IncomeIncreaseWindow.cash.@text", cashIcon};
     static constexpr Wording offline{"IncomeIncreaseWindow.tsjjxz.@text",
                                      "IncomeIncreaseWindow.offlineDouble.@text",
-                                     "IncomeIncreaseWindow.idleCase.@text", "capital_04"};
+                                     "IncomeIncreaseWindow.idleCase.@text", idleIncomeIcon};
     return vars().isOnline ? online : offline;
 }
 

@@ -2,9 +2,9 @@
 
 #include "ui/resources/ResourcePath.hpp"
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "windows/managers/Manager.hpp"
 #include "windows/managers/SkillButton.hpp"
-#include "windows/parts/Skins.hpp"
 
 #include <fmt/format.h>
 

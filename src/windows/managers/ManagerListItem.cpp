@@ -4,9 +4,10 @@
 #include "framework/events/NResponder.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/Skins.hpp"
+#include "widgets/parts/WideButton.hpp"
 #include "windows/managers/ManagerCard.hpp"
 #include "windows/managers/SkillMeter.hpp"
-#include "windows/parts/Skins.hpp"
 
 namespace ruvid::windows {
 
@@ -16,8 +17,7 @@ constexpr Size rowSize{900, 220};
 constexpr Point cardCorner{18, 16};
 constexpr double textWidth = 430;
 constexpr Point sellButtonCorner{737, 22};
-constexpr Point assignButtonCorner{684, 122};
-constexpr double captionSize = 34;
+constexpr Rect assignButtonArea{684, 120, 200, 80};
 
 } // namespace
 
@@ -33,10 +33,9 @@ ManagerListItem::ManagerListItem() {
 void ManagerListItem::addButtons() {
     addSkinButton(*this, "shop", sellButtonCorner, {this, &ManagerListItem::sellHandler}).setName("sellBtn");
 
-    GButton& assign =
-        addButton(*this, STYLE_BTN_FLAT_GREEN, LocaleManager::getString("ManagerWindow.designateBtn.@text"),
-                  assignButtonCorner, {this, &ManagerListItem::designateHandler});
-    setCaptionSize(assign, captionSize);
+    addWideButton(*this, WideButton::Face::Blue, assignButtonArea,
+                  LocaleManager::getString("ManagerWindow.designateBtn.@text"),
+                  {this, &ManagerListItem::designateHandler});
 }
 
 void ManagerListItem::onData(const Manager& manager) {

@@ -1,10 +1,11 @@
 #include "windows/managers/ManagerPanel.hpp"
 
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/Skins.hpp"
+#include "widgets/parts/WideButton.hpp"
 #include "windows/managers/ManagerCard.hpp"
 #include "windows/managers/SkillButton.hpp"
 #include "windows/managers/SkillMeter.hpp"
-#include "windows/parts/Skins.hpp"
 
 namespace ruvid::windows {
 
@@ -12,14 +13,12 @@ namespace {
 
 constexpr Rect panelArea{0, 0, 924, 244};
 constexpr Rect hintArea{60, 0, 804, 244};
-constexpr TextLook hintLook{.size = 38, .align = HAlign::Center, .color = ColorUtil::LABEL_NORMAL};
 
 constexpr Point cardCorner{30, 28};
 constexpr double textWidth = 430;
 constexpr Point skillButtonCorner{749, 36};
 constexpr double skillButtonScale = 1.2;
-constexpr Point cancelButtonCorner{696, 142};
-constexpr double captionSize = 34;
+constexpr Rect cancelButtonArea{696, 140, 200, 80};
 
 } // namespace
 
@@ -43,10 +42,8 @@ void ManagerPanel::addManager(Callback<> onUnassign) {
 
     m_skillButton = &m_manager->addAt<SkillButton>(skillButtonCorner);
     m_skillButton->setScale(skillButtonScale);
-    setCaptionSize(addButton(*m_manager, STYLE_BTN_FLAT_GREEN,
-                             LocaleManager::getString("common.cancel.@text"), cancelButtonCorner,
-                             std::move(onUnassign)),
-                   captionSize);
+    addWideButton(*m_manager, WideButton::Face::Blue, cancelButtonArea,
+                  LocaleManager::getString("common.cancel.@text"), std::move(onUnassign));
 }
 
 void ManagerPanel::show(StationId station) {

@@ -105,8 +105,6 @@ void ManagerRoster::sell(int managerId, Refund refund) {
 }
 
 void ManagerRoster::announceChange() const {
-    // The save must hold the new idle income: it may be the last before the player leaves.
-    world().updataDPI();
     world().savePlayerData();
     NResponder::dispatch(ApplicationCMD::MANAGER_CHANGE, m_station.index);
 }

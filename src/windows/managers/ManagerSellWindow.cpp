@@ -2,9 +2,9 @@
 
 #include "ui/texts/LocaleManager.hpp"
 #include "widgets/RewardedVideo.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "windows/managers/ManagerCard.hpp"
 #include "windows/managers/SkillMeter.hpp"
-#include "windows/parts/Skins.hpp"
 
 namespace ruvid::windows {
 
@@ -47,7 +47,7 @@ void ManagerSellWindow::addManager() {
 
 void ManagerSellWindow::addPrice() {
     addText(*this, LocaleManager::getString("ManagerWindow.buyCost.@text"), headingArea, headingLook);
-    m_price = &addAmount(*this, "capital_03", cashIconSize, priceEnd, priceLook);
+    m_price = &addAmount(*this, cashIcon, cashIconSize, priceEnd, priceLook);
 }
 
 void ManagerSellWindow::addButtons() {

@@ -3,9 +3,9 @@
 #include "framework/events/NResponder.hpp"
 #include "model/account/LoginModelLocator.hpp"
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "windows/managers/ManagerPanel.hpp"
 #include "windows/parts/PurchaseBar.hpp"
-#include "windows/parts/Skins.hpp"
 
 #include <span>
 
@@ -20,7 +20,6 @@ constexpr double tabIconY = 19;
 constexpr Rect listBox{23, 384, 924, 850};
 constexpr Rect listArea{35, 396, 908, 826};
 constexpr double rowGap = 10;
-constexpr TextLook hintLook{.size = 38, .align = HAlign::Center, .color = ColorUtil::LABEL_NORMAL};
 constexpr Point hireCenter{485, 1312};
 
 /// Tab i lists the effect i + 1. A shaft has no skill for the load, and digs where the others load.

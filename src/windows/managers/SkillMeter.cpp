@@ -2,7 +2,7 @@
 
 #include "framework/text/StringUtil.hpp"
 #include "ui/texts/LocaleManager.hpp"
-#include "windows/parts/Skins.hpp"
+#include "widgets/parts/Skins.hpp"
 
 #include <fmt/format.h>
 

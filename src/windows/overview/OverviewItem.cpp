@@ -1,10 +1,10 @@
 #include "windows/overview/OverviewItem.hpp"
 
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "windows/managers/ManagerCard.hpp"
 #include "windows/managers/SkillButton.hpp"
 #include "windows/managers/SkillMeter.hpp"
-#include "windows/parts/Skins.hpp"
 
 #include <fmt/format.h>
 
@@ -46,7 +46,7 @@ void OverviewItem::addFigures() {
     addPanel(*this, "income_breakdown_bg", figuresBox, boxGrid);
     m_floor = &addText(*this, {}, placeArea, {placeSize, HAlign::Left, ColorUtil::LABEL_NORMAL});
     m_level = &addText(*this, {}, placeArea, {placeSize, HAlign::Right, ColorUtil::LABEL_YELLOW});
-    m_income = &addAmount(*this, "capital_03", incomeIconSize, incomeCenter, incomeLook);
+    m_income = &addAmount(*this, cashIcon, incomeIconSize, incomeCenter, incomeLook);
     m_share = &addText(*this, {}, shareArea, shareLook);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/events/NResponder.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "widgets/parts/WindowItemTitleBar.hpp"
 
 namespace ruvid::windows {
@@ -17,7 +18,6 @@ constexpr double cashIconSize = 66;
 constexpr Rect listArea{37, 142, 931, 1100};
 constexpr double rowGap = 9;
 constexpr Rect hintArea{110, 142, 750, 1100};
-constexpr TextLook hintLook{.size = 38, .align = HAlign::Center, .color = ColorUtil::LABEL_NORMAL};
 constexpr Point startAllCenter{485, 1340};
 
 std::vector<ManagedShaft> managedShafts() {
@@ -52,7 +52,7 @@ void OverviewWindow::addTotal() {
     addAt<widgets::WindowItemTitleBar>(titleBarArea.origin(),
                                        LocaleManager::getString("OverviewWindow.cjl.@text"),
                                        titleBarArea.width, titleBarArea.height);
-    m_total = &addAmount(*this, "capital_04", cashIconSize, totalEnd, totalLook);
+    m_total = &addAmount(*this, idleIncomeIcon, cashIconSize, totalEnd, totalLook);
 }
 
 void OverviewWindow::addList() {

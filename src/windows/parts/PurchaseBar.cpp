@@ -3,6 +3,7 @@
 #include "model/account/LoginModelLocator.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "ui/tips/TipManager.hpp"
+#include "widgets/parts/Skins.hpp"
 
 namespace ruvid::windows {
 
@@ -17,7 +18,7 @@ constexpr Color tooDearColor = 0xFF5A48;
 } // namespace
 
 PurchaseBar::PurchaseBar(std::string_view buttonStyle, std::string_view caption, Callback<> onBuy)
-    : m_price(&addAmountPlate(*this, "capital_03", priceArea)),
+    : m_price(&addAmountPlate(*this, cashIcon, priceArea)),
       m_button(&addActionButton(*this, buttonStyle, caption, buttonCenter, std::move(onBuy))) {}
 
 void PurchaseBar::showPrice(const std::optional<BigDecimal>& price, bool isDiscounted) {

@@ -43,13 +43,12 @@ DeveloperTools::DeveloperTools(double width) {
     const double pitch = (width + gap) / std::size(firstRow);
     Point corner;
     for (const auto& [label, action] : firstRow) {
-        setCaptionSize(
-            addAt<WideButton>(corner, WideButton::Face::Blue, Size(pitch - gap, buttonHeight), label, action),
-            captionSize);
+        const Rect area{corner, {pitch - gap, buttonHeight}};
+        setCaptionSize(addWideButton(*this, WideButton::Face::Blue, area, label, action), captionSize);
         corner.x += pitch;
     }
-    addAt<WideButton>({0, buttonHeight + gap}, WideButton::Face::Blue, Size(width, buttonHeight), "gm",
-                      &openDebugPanel);
+    addWideButton(*this, WideButton::Face::Blue, {0, buttonHeight + gap, width, buttonHeight}, "gm",
+                  &openDebugPanel);
 }
 
 } // namespace ruvid::windows

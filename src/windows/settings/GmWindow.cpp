@@ -30,7 +30,7 @@ void GmWindow::initialize() {
     const double gap = (contentSize().height - count * buttonSize.height) / (count + 1);
     Point corner((contentSize().width - buttonSize.width) / 2, gap);
     for (const Command& command : commands) {
-        addAt<WideButton>(corner, WideButton::Face::Blue, buttonSize, command.label, command.run);
+        addWideButton(*this, WideButton::Face::Blue, {corner, buttonSize}, command.label, command.run);
         corner.y += buttonSize.height + gap;
     }
 }

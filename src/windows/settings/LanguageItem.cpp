@@ -1,18 +1,18 @@
 #include "windows/settings/LanguageItem.hpp"
 
 #include "widgets/parts/DialogParts.hpp"
+#include "widgets/parts/Skins.hpp"
 
 namespace ruvid::windows {
 
 namespace {
 
 constexpr Size rowSize{890, 110};
-constexpr Rect skinGrid{24, 24, 492, 52};
 
 } // namespace
 
 LanguageItem::LanguageItem() {
-    applySkins(*this, "sj_sxbj", rowSize, skinGrid);
+    applySkins(*this, "sj_sxbj", rowSize, rowGrid);
     m_name = &addText(*this, {}, Rect(rowSize), {.size = 44, .align = HAlign::Center});
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/texts/LocaleManager.hpp"
 #include "widgets/parts/DialogParts.hpp"
+#include "widgets/parts/Skins.hpp"
 
 #include <fmt/format.h>
 
@@ -9,7 +10,6 @@ namespace ruvid::windows {
 
 namespace {
 
-constexpr Rect plateGrid{24, 24, 492, 52};
 constexpr Point iconCorner{30, 26};
 constexpr Rect labelArea{130, 0, 470, 132};
 constexpr Rect buttonArea{610, 20, 256, 94};
@@ -17,10 +17,10 @@ constexpr Rect buttonArea{610, 20, 256, 94};
 } // namespace
 
 SettingRow::SettingRow(std::string_view icon, WideButton::Face face, Callback<> onClick) {
-    addPanel(*this, "sj_sxbj_up", Rect(rowSize), plateGrid);
+    addPanel(*this, "sj_sxbj_up", Rect(rowSize), rowGrid);
     addImage(*this, icon, iconCorner);
     m_label = &addText(*this, {}, labelArea, {.size = 42});
-    m_button = &addAt<WideButton>(buttonArea.origin(), face, buttonArea.size(), "", std::move(onClick));
+    m_button = &addWideButton(*this, face, buttonArea, {}, std::move(onClick));
 }
 
 void SettingRow::show(std::string_view name, std::string_view value, std::string_view action) {

@@ -17,7 +17,7 @@ GoodsCard::GoodsCard(WideButton::Face face, Callback<> onClick) {
     addImage(*this, "sc_wpk");
     m_name = &addLabel(*this, STYLE_BLACK_GROW_35, {}, nameBand.center(), {.size = 32});
     m_picture = &addAt<GIcon>(pictureArea.origin(), ImageSource(), pictureArea.size());
-    m_button = &addAt<WideButton>(buttonArea.origin(), face, buttonArea.size(), "", std::move(onClick));
+    m_button = &addWideButton(*this, face, buttonArea, {}, std::move(onClick));
 }
 
 void GoodsCard::show(std::string_view name, std::optional<int> picture) {

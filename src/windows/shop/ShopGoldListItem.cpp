@@ -6,6 +6,7 @@
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "widgets/parts/DialogParts.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "widgets/tutorial/TutorialImg.hpp"
 #include "windows/shop/GoodsCard.hpp"
 #include "windows/shop/ShopRules.hpp"
@@ -31,7 +32,8 @@ ShopGoldListItem::ShopGoldListItem() {
     m_card = &add<GoodsCard>(WideButton::Face::Green, Callback<>(this, &ShopGoldListItem::onBtnClick));
 
     WideButton& button = m_card->button();
-    m_price = &addAmount(button, "capital_01", priceIconSize, button.faceCenter(), {.align = HAlign::Center});
+    m_price =
+        &addAmount(button, superCashIcon, priceIconSize, button.faceCenter(), {.align = HAlign::Center});
     addOwnedStrip();
     m_hint = &m_card->add<widgets::TutorialImg>();
 }
@@ -84,7 +86,7 @@ void ShopGoldListItem::onBtnClick() const {
     const PePropCategory2 category = goods.cfgData.category2();
 
     if (goods.num > 0)
-        ShopModelLocator::userItem(goods.cfgData.goodsPropId(), /*onlyForUse=*/true);
+        ShopRules::use(*ShopTables::item(goods.cfgData.goodsPropId()));
     else if (goods.isTutorial)
         ShopRules::takeFreeBoost(goods.cfgData);
     else if (category == PePropCategory2::PC2_BOOST)

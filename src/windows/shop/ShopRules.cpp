@@ -25,6 +25,10 @@ bool pay(const PsCfgShopGoods& goods) {
     return paid;
 }
 
+void sayNothingIsEarned() {
+    TipManager::bubble(LocaleManager::getString("shop.noIdleIncome.@text"));
+}
+
 void buyBoost(const PsCfgShopGoods& goods) {
     if (pay(goods))
         ShopModelLocator::userItem(goods.goodsPropId(), /*onlyForUse=*/false);
@@ -33,7 +37,7 @@ void buyBoost(const PsCfgShopGoods& goods) {
 void buyCash(const PsCfgShopGoods& goods) {
     const BigDecimal cash = cashFor(*ShopTables::item(goods.goodsPropId()));
     if (cash.isZero()) {
-        TipManager::bubble(LocaleManager::getString("shop.noIdleIncome.@text"));
+        sayNothingIsEarned();
     } else if (pay(goods)) {
         LoginModelLocator::instance().credit(Currency::Gold, cash);
         TipManager::bubble(LocaleManager::getString("ShopGoldListItem.hdjsxj.@text") +
@@ -90,6 +94,14 @@ void buy(const PsCfgShopGoods& goods) {
         buyBoost(goods);
     else if (goods.category2() == PC2_INSTANT_CASH)
         buyCash(goods);
+}
+
+void use(const protocol::PsCfgProp& item) {
+    if (item.funcType() == protocol::PePropType::PT_INSTANT_CASH &&
+        ItemModelLocator::instance().instantCash(item).isZero())
+        sayNothingIsEarned();
+    else
+        ShopModelLocator::userItem(item.id(), /*onlyForUse=*/true);
 }
 
 void takeFreeBoost(const PsCfgShopGoods& goods) {

@@ -31,4 +31,7 @@ void buy(const protocol::PsCfgShopGoods& goods);
 
 void takeFreeBoost(const protocol::PsCfgShopGoods& goods);
 
+/// Uses one from the bag. Instant cash that would pay nothing stays there, and a bubble says why.
+void use(const protocol::PsCfgProp& item);
+
 } // namespace ruvid::windows::ShopRules

@@ -23,6 +23,8 @@ public:
     /// None when today's has been collected, is not listed, or is nothing that the game could credit.
     [[nodiscard]] static std::optional<DailyReward> dueBy(const protocol::ScDailyBonusInfo& answer);
 
+    [[nodiscard]] int day() const { return m_day; }
+
     /// Tells the server, and credits the reward at once: no answer comes.
     void collect() const;
 

@@ -26,6 +26,8 @@ constexpr double weekGap = 14;
 constexpr Size buttonSize{400, 95};
 constexpr double buttonTop = 1260;
 
+constexpr Milliseconds longestAnswerTime = 2min;
+
 Point cornerOfDay(int day) {
     const int week = (day - 1) / SignItem::weekDays;
     const int weekday = (day - 1) % SignItem::weekDays;
@@ -61,9 +63,10 @@ void SignWindow::addCalendar() {
 }
 
 void SignWindow::addCollectButton() {
-    m_collectButton = &addAt<WideButton>(
-        {(contentSize().width - buttonSize.width) / 2, buttonTop}, WideButton::Face::Green, buttonSize,
-        LocaleManager::getString("Sign.pickUp.@text"), Callback<>(this, &SignWindow::collect));
+    const Point corner{(contentSize().width - buttonSize.width) / 2, buttonTop};
+    m_collectButton =
+        &addWideButton(*this, WideButton::Face::Green, {corner, buttonSize},
+                       LocaleManager::getString("Sign.pickUp.@text"), {this, &SignWindow::collect});
 }
 
 void SignWindow::onOpen() {
@@ -78,7 +81,7 @@ void SignWindow::onAnswer(const protocol::ScDailyBonusInfo& answer) {
     const auto cycle = DailyReward::cycleOf(answer);
     for (std::size_t index = 0; index < cycle.size(); ++index)
         m_days[index]->setData(cycle[index], answer.dayNumber());
-    offer(DailyReward::dueBy(answer));
+    offer(answer.dayNumber() == m_collectedDay ? std::nullopt : DailyReward::dueBy(answer));
 }
 
 void SignWindow::offer(std::optional<DailyReward> reward) {
@@ -89,6 +92,8 @@ void SignWindow::offer(std::optional<DailyReward> reward) {
 void SignWindow::collect() {
     const DailyReward reward = m_curReward.value();
     offer(std::nullopt);
+    m_collectedDay = reward.day();
+    m_lateAnswers.start(longestAnswerTime, {this, [this] { m_collectedDay.reset(); }});
     reward.collect();
 }
 

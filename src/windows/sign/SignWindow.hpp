@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Timer.hpp"
 #include "ui/dialogs/DialogFlat.hpp"
 #include "windows/sign/DailyReward.hpp"
 
@@ -29,6 +30,10 @@ private:
     std::vector<SignItem*> m_days;
     ui::GButton* m_collectButton = nullptr;
     std::optional<DailyReward> m_curReward;
+
+    /// The day that was just collected, for as long as an answer may still be from before that.
+    std::optional<int> m_collectedDay;
+    platform::Timer m_lateAnswers;
 };
 
 } // namespace ruvid::windows

@@ -37,9 +37,9 @@ void ShopGiftWindow::addContents() {
 }
 
 void ShopGiftWindow::addBuyButton() {
-    m_buyButton =
-        &addAt<WideButton>({freeArea.center().x - buttonSize.width / 2, buttonTop}, WideButton::Face::Green,
-                           buttonSize, "", Callback<>(this, &ShopGiftWindow::onBuy));
+    const Point corner{freeArea.center().x - buttonSize.width / 2, buttonTop};
+    m_buyButton = &addWideButton(*this, WideButton::Face::Green, {corner, buttonSize}, {},
+                                 {this, &ShopGiftWindow::onBuy});
 }
 
 void ShopGiftWindow::onData() {

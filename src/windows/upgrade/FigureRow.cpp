@@ -3,12 +3,12 @@
 #include "framework/number/BigNumberUtil.hpp"
 #include "framework/number/NumberText.hpp"
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/Skins.hpp"
 
 namespace ruvid::windows {
 
 namespace {
 
-constexpr Rect backgroundGrid{24, 24, 492, 52};
 constexpr Rect iconArea{26, -52, 100, 100};
 constexpr Rect labelArea{150, -42, 390, 80};
 constexpr TextLook labelLook{.size = 40};
@@ -29,10 +29,10 @@ std::string textOf(const BigDecimal& value, StationFigure::Unit unit) {
 } // namespace
 
 FigureRow::FigureRow(std::string_view background, double width)
-    : m_background(&addPanel(*this, background, {0, 0, width, 0}, backgroundGrid)),
+    : m_background(&addPanel(*this, background, {0, 0, width, 0}, rowGrid)),
       m_icon(&addImage(*this, "upgrade_info_icon00", iconArea.origin(), iconArea.size())),
       m_label(&addText(*this, {}, labelArea, labelLook)),
-      m_value(&addAmount(*this, "capital_03", valueIconSize, {width - rightInset, valueY}, valueLook)),
+      m_value(&addAmount(*this, cashIcon, valueIconSize, {width - rightInset, valueY}, valueLook)),
       m_gain(&addText(*this, {}, {0, gainY, width - rightInset, gainHeight}, gainLook)) {}
 
 void FigureRow::show(const StationFigure& figure, const BigDecimal& nextValue) {

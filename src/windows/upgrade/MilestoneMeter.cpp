@@ -2,7 +2,7 @@
 
 #include "framework/number/BigNumberUtil.hpp"
 #include "ui/texts/LocaleManager.hpp"
-#include "windows/parts/Skins.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "windows/upgrade/UpgradeOffer.hpp"
 
 #include <fmt/format.h>
@@ -38,7 +38,7 @@ MilestoneMeter::MilestoneMeter(double width) {
     m_currentBar->setBackgroundSkin(nullptr);
     m_currentBar->setSize(barArea.size());
 
-    m_bonus = &addAmount(*this, "capital_01", bonusIconSize, {width, bonusY}, bonusLook);
+    m_bonus = &addAmount(*this, superCashIcon, bonusIconSize, {width, bonusY}, bonusLook);
 }
 
 void MilestoneMeter::show(const UpgradeOffer& offer) {

@@ -40,9 +40,7 @@ bool UpgradeOffer::buy() const {
     auto& wallet = LoginModelLocator::instance();
     if (!price || !wallet.charge(Currency::Gold, *price, Saved::Later))
         return false;
-    auto& world = GameWorldModelLocator::instance();
-    world.setStationLevel(station, nextLevel);
-    world.updataDPI();
+    GameWorldModelLocator::instance().setStationLevel(station, nextLevel);
     if (earnsBonus())
         wallet.credit(Currency::Money, bonus, Saved::Later);
     return true;

@@ -8,6 +8,7 @@
 #include "ui/resources/EmbedResource.hpp"
 #include "ui/style/StyleNames.hpp"
 #include "ui/texts/LocaleManager.hpp"
+#include "widgets/parts/WideButton.hpp"
 #include "world/map/CitySign.hpp"
 
 namespace ruvid::world {
@@ -28,8 +29,7 @@ constexpr double signBelowEmblem = 62;
 
 /// Above the emblem, since the southernmost island's sign touches the bottom of the screen.
 constexpr double buttonAboveEmblem = 132;
-constexpr Size enterButtonSize{280, 110};
-constexpr double enterLabelSize = 54;
+constexpr Size enterButtonSize{250, 104};
 
 constexpr double effectFrameRate = 12;
 constexpr double effectScale = 1.6;
@@ -86,10 +86,10 @@ void CityItem::addSign() {
 }
 
 void CityItem::addEnterButton() {
-    const ButtonShape shape{m_badge->position() - Point(0, buttonAboveEmblem), enterButtonSize,
-                            enterLabelSize};
-    m_enterButton = &addShapedButton(*this, STYLE_BUTTON_GREEN, shape, {this, &CityItem::enterHandler});
-    m_enterButton->setLabel(LocaleManager::getString("world.enterMine.@text"));
+    const Point corner = m_badge->position() - Point(0, buttonAboveEmblem) - Rect(enterButtonSize).center();
+    m_enterButton =
+        &addWideButton(*this, WideButton::Face::Green, {corner, enterButtonSize},
+                       LocaleManager::getString("world.enterMine.@text"), {this, &CityItem::enterHandler});
     m_enterButton->setVisible(false);
 }
 

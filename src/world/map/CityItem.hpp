@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Timer.hpp"
+#include "ui/controls/GButton.hpp"
 #include "world/OutsideTouch.hpp"
 #include "world/WorldParts.hpp"
 #include "world/rules/Mines.hpp"

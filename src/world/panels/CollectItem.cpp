@@ -5,6 +5,7 @@
 #include "ui/tips/TipManager.hpp"
 #include "widgets/RewardedVideo.hpp"
 #include "widgets/parts/DialogParts.hpp"
+#include "widgets/parts/Skins.hpp"
 #include "world/WorldParts.hpp"
 #include "world/panels/SidePanel.hpp"
 
@@ -18,7 +19,6 @@ constexpr double rowWidth = SidePanel::rowWidth;
 constexpr double mineHeight = 100;
 constexpr double sumHeight = 80;
 constexpr double buttonsHeight = 200;
-constexpr Rect backgroundGrid{24, 24, 492, 52};
 
 constexpr Point stonePlace{10, 8};
 constexpr double stoneScale = 0.8;
@@ -36,12 +36,12 @@ constexpr TextLook noteLook{.size = 30};
 constexpr double boostTop = 59;
 constexpr int boostSize = 25;
 
-constexpr Size buttonSize{360, 108};
-constexpr Point videoIconPlace{26, 22};
-constexpr double labelShift = 32;
-constexpr double buttonLabelSize = 40;
-constexpr double collectMiddle = 52;
-constexpr double boostAllMiddle = 152;
+constexpr Size buttonSize{306, 92};
+constexpr Point videoIconPlace{18, 13};
+constexpr Point labelShift{30, 0};
+constexpr double buttonLabelSize = 34;
+constexpr double collectTop = 6;
+constexpr double boostAllTop = 106;
 
 } // namespace
 
@@ -77,16 +77,17 @@ void CollectItem::build(const SumLine& line) {
 
 void CollectItem::build(const ButtonLine&) {
     setSize(rowWidth, buttonsHeight);
-    addVideoButton(STYLE_BUTTON_GREEN, collectMiddle,
+    addVideoButton(WideButton::Face::Green, collectTop,
                    LocaleManager::getString("system.collectBtn.@text") + "X2",
                    {this, &CollectItem::collectHandler});
-    addVideoButton(STYLE_BUTTON_BLUE, boostAllMiddle, LocaleManager::getString("world.speedupAllInfo.@text"),
+    addVideoButton(WideButton::Face::Blue, boostAllTop,
+                   LocaleManager::getString("world.speedupAllInfo.@text"),
                    {this, &CollectItem::speedUpHandler});
 }
 
 void CollectItem::addBackground(double height) {
     setSize(rowWidth, height);
-    addPanel(m_form, "sj_sxbj_up", {0, 0, rowWidth, height}, backgroundGrid);
+    addPanel(m_form, "sj_sxbj_up", {0, 0, rowWidth, height}, rowGrid);
 }
 
 void CollectItem::addEarnings(std::string_view sign, int currencyId, double middle) {
@@ -96,13 +97,13 @@ void CollectItem::addEarnings(std::string_view sign, int currencyId, double midd
         &addAmount(m_form, AmountTag::currencyIcon(currencyId), iconSize, {amountLeft, middle}, amountLook);
 }
 
-void CollectItem::addVideoButton(std::string_view style, double middle, std::string_view label,
+void CollectItem::addVideoButton(WideButton::Face face, double top, std::string_view label,
                                  Callback<> onClick) {
-    GButton& button = addShapedButton(m_form, style, {{rowWidth / 2, middle}, buttonSize, buttonLabelSize},
-                                      std::move(onClick));
+    const Point corner{(rowWidth - buttonSize.width) / 2, top};
+    GButton& button = addWideButton(m_form, face, {corner, buttonSize}, {}, std::move(onClick));
     button.setIcon(m_pictures.createImage("kcjs_icon_bf"));
     button.setIconPosition(videoIconPlace);
-    button.setLabelOffset(button.labelOffset() + Point(labelShift, 0));
+    setCaptionSize(button, buttonLabelSize, labelShift);
     RewardedVideo::offer(button, label);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/GListItemRenderer.hpp"
+#include "widgets/parts/WideButton.hpp"
 #include "world/rules/Collection.hpp"
 #include "world/rules/Mines.hpp"
 
@@ -43,7 +44,7 @@ private:
     void build(const ButtonLine&);
     void addBackground(double height);
     void addEarnings(std::string_view sign, int currencyId, double middle);
-    void addVideoButton(std::string_view style, double middle, std::string_view label, Callback<> onClick);
+    void addVideoButton(WideButton::Face face, double top, std::string_view label, Callback<> onClick);
 
     void showCount();
     void collectHandler();

@@ -3,6 +3,7 @@
 #include "framework/number/BigNumberUtil.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "widgets/parts/DialogParts.hpp"
+#include "widgets/parts/WideButton.hpp"
 #include "world/panels/SidePanel.hpp"
 
 namespace ruvid::world {
@@ -17,7 +18,7 @@ constexpr Point incomePlace{98, 88};
 constexpr TextLook factorLook{.size = 35, .color = ColorUtil::LABEL_YELLOW};
 constexpr TextLook incomeLook{.size = 30};
 constexpr double iconSize = 46;
-constexpr ButtonShape reliveButton{.center = {rowSize.width / 2, 154}, .size = {280, 88}, .labelSize = 40};
+constexpr Rect buttonArea{42, 114, 240, 80};
 
 } // namespace
 
@@ -28,8 +29,8 @@ ReliveItem::ReliveItem(const TextureResource& pictures) : m_pictures(pictures) {
     m_stone->setScale(stoneScale);
     m_factor = &addAmount(*this, "relive_factor_icon", iconSize, factorPlace, factorLook);
     m_income = &addAmount(*this, "relive_income_icon", iconSize, incomePlace, incomeLook);
-    m_button = &addShapedButton(*this, STYLE_BUTTON_GREEN, reliveButton, {this, &ReliveItem::reliveHandler});
-    m_button->setLabel(prestigeCaption());
+    m_button = &addWideButton(*this, WideButton::Face::Green, buttonArea, prestigeCaption(),
+                              {this, &ReliveItem::reliveHandler});
 }
 
 void ReliveItem::onData(const Prestige& prestige) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/controls/GButton.hpp"
 #include "ui/controls/GListItemRenderer.hpp"
 #include "widgets/AmountTag.hpp"
 #include "world/WorldParts.hpp"

@@ -32,7 +32,7 @@ constexpr Size tabSize{150, 160};
 constexpr double tabOverlap = 4;
 constexpr double tabAboveBottom = 400;
 constexpr double tabLabelSize = 29;
-constexpr double tabLabelDrop = 40;
+constexpr Point tabLabelShift{0, 44};
 
 } // namespace
 
@@ -64,8 +64,7 @@ void SidePanel::addTab(std::string_view skin, std::string_view caption) {
     GButton& tab = addSkinButton(m_content, skin, place, {this, &SidePanel::openHandler});
     tab.setName(std::string(skin));
     tab.setLabel(caption);
-    setCaptionSize(tab, tabLabelSize);
-    tab.setLabelOffset({0, tabLabelDrop});
+    setCaptionSize(tab, tabLabelSize, tabLabelShift);
     m_content.setChildIndex(tab, 0);
 }
 

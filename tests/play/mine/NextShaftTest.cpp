@@ -29,10 +29,6 @@ protected:
         screenshot(name);
     }
 
-    static void setCash(const BigDecimal& amount) {
-        LoginModelLocator::instance().setBalance(Currency::Gold, amount);
-    }
-
     void startCountingDown(int floor, int seconds) {
         start({.superCash = 1000, .mines = 2, .shafts = floor - 1});
         world().mineUnlockTime = StringUtils::getUtcTimes() + seconds;

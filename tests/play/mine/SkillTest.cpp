@@ -21,10 +21,6 @@ protected:
     static mine::ManagerItem& slot(StationId station) { return get<mine::ManagerItem>({}, &view(station)); }
     static bool isReady(StationId station) { return find<GButton>({}, &slot(station)) != nullptr; }
     static bool hasArrow(StationId station) { return find<mine::UpItem>({}, &view(station)) != nullptr; }
-
-    static void setCash(const BigDecimal& amount) {
-        LoginModelLocator::instance().setBalance(Currency::Gold, amount);
-    }
 };
 
 TEST_F(Skills, RunThenCoolDownAndOutlastTheGame) {

@@ -93,5 +93,14 @@ TEST_F(DailyRewardTest, OnlyAValidRewardCanBeCollected) {
     EXPECT_EQ(superCash(), 12);
 }
 
+TEST_F(DailyRewardTest, AnAnswerThatWasUnderWayDoesNotOfferTheDayAgain) {
+    start({});
+    openSignIn();
+    answer(3, 14, 3000, 10);
+    collect();
+    answer(3, 14, 3000, 10);
+    EXPECT_FALSE(canCollect());
+}
+
 } // namespace
 } // namespace ruvid::test

@@ -145,7 +145,7 @@ TEST_F(ShopTest, GoodsWithAMissingRowCannotBeBought) {
 
 TEST_F(ShopTest, TheHouseAdDoublesTheIncomeForFourHours) {
     start({});
-    open("promoteBtn", DIALOG_AD_SPEEDUP);
+    openFromMenu("promoteBtn", DIALOG_AD_SPEEDUP);
     tapText(text("AD.look"));
     advance(2s);
     EXPECT_EQ(incomeFactor(), 1);
@@ -156,6 +156,18 @@ TEST_F(ShopTest, TheHouseAdDoublesTheIncomeForFourHours) {
     EXPECT_EQ(incomeFactor(), 2);
     restart(2min);
     EXPECT_EQ(incomeFactor(), 1);
+}
+
+TEST_F(ShopTest, InstantCashStaysInTheBagWhileItWouldPayNothing) {
+    start({});
+    ItemModelLocator::instance().addItemByID(smallestCash, 1);
+    dismissCard();
+    openShop();
+    scrollDown();
+    tap(buttonOf(smallestCash));
+    advance(0.2s);
+    EXPECT_EQ(owned(smallestCash), 1);
+    EXPECT_TRUE(shows(text("shop.noIdleIncome")));
 }
 
 } // namespace

@@ -19,17 +19,6 @@ constexpr double wholeWay = 30;
 
 } // namespace
 
-void ShoppingTest::open(std::string_view menuButton, WindowType id) {
-    tap(menuButton);
-    waitForWindow(id);
-}
-
-void ShoppingTest::closeWindow() {
-    // A frame is built before its content, and has no button but that one.
-    tap(*findAll<GButton>(WindowManager::getWindow(WindowManager::currentWindow().value())).at(0));
-    advance(0.5s);
-}
-
 void ShoppingTest::scrollUp() {
     wheel(middle, wholeWay);
     advance(1s);

@@ -15,13 +15,10 @@ protected:
     static constexpr int dynamite = 1103;
     static constexpr int smallestCash = 2101;
 
-    /// Taps a button of the menus, and waits for its window.
-    static void open(std::string_view menuButton, WindowType id);
-    static void openShop() { open("shopBtn", WINDOW_SHOP_GOLD); }
-    static void openStore() { open("goldshopBtn", WINDOW_ANDROID_IAB); }
-    static void openSignIn() { open("signBtn", WINDOW_SIGN); }
-    static void openSettings() { open("settingBtn", DIALOG_SETTING); }
-    static void closeWindow();
+    static void openShop() { openFromMenu("shopBtn", WINDOW_SHOP_GOLD); }
+    static void openStore() { openFromMenu("goldshopBtn", WINDOW_ANDROID_IAB); }
+    static void openSignIn() { openFromMenu("signBtn", WINDOW_SIGN); }
+    static void openSettings() { openFromMenu("settingBtn", DIALOG_SETTING); }
 
     /// Scrolls the open window to its top, or down to its end.
     static void scrollUp();

@@ -62,7 +62,7 @@ TEST_F(IncomeTest, EarningsWaitThroughARestartAndArePaidOnceWithTheIdleBoosts) {
     useBoost(x2IdleForEver);
     useBoost(x2LiveForEver);
     restart(1h + 2min + 3s);
-    EXPECT_THAT(labels(window()), testing::Contains(testing::StartsWith("1h 2m ")));
+    EXPECT_THAT(labels(topWindow()), testing::Contains(testing::StartsWith("1h 2m ")));
     restart(58min);
     tap(button("Collect "));
     const double paid = cash().toNumber();
@@ -108,7 +108,7 @@ TEST_F(IncomeTest, ALateVideoDoesNotSettleAnotherMinesEarnings) {
 TEST_F(IncomeTest, TheHouseAdDoublesTheIncomeForFourHoursAndEndsTheHint) {
     start({.shafts = 3});
     openAdBoost();
-    EXPECT_NE(find<MovieClip>({}, window()), nullptr);
+    EXPECT_NE(find<MovieClip>({}, topWindow()), nullptr);
     tap(button("Watch"));
     ASSERT_TRUE(runUntil([] { return find("houseAdClose") != nullptr; }, 20s));
     tap("houseAdClose");
@@ -118,7 +118,7 @@ TEST_F(IncomeTest, TheHouseAdDoublesTheIncomeForFourHoursAndEndsTheHint) {
     EXPECT_EQ(AdModelLocator::instance().getValue(), 2);
     EXPECT_NEAR(adBoostLeft(), 3 * hour, 5);
     openAdBoost();
-    EXPECT_EQ(find<MovieClip>({}, window()), nullptr);
+    EXPECT_EQ(find<MovieClip>({}, topWindow()), nullptr);
 
     restart(4h);
     openAdBoost();
@@ -137,7 +137,7 @@ TEST_F(IncomeTest, VideosAddUpToADay) {
     openAdBoost();
     for (const auto& [ago, length, left] : {Case{1, 8, 11}, {5, 4, 4}, {3, 20, 24}, {10, 24, 24}}) {
         world().setAdBoost(world().curMinefiedld, StringUtils::getUtcTimes() - ago * hour, length * hour);
-        tap(*findAll<GButton>(window()).back());
+        tap(*findAll<GButton>(topWindow()).back());
         watchVideo();
         EXPECT_NEAR(adBoostLeft(), left * hour, 20) << length << " hours long";
     }

@@ -49,14 +49,14 @@ TEST_F(ManagersTest, TheFirstHireTakesTheStationAndTheNextWaitsForAnyShaft) {
     tap(button("Hire"));
     EXPECT_EQ(get<ManagerListItem>().data().id(), 2) << "the tab of the new manager's skill is shown";
     EXPECT_EQ(cash(), 2400);
-    EXPECT_TRUE(shows("2.5K", window()));
+    EXPECT_TRUE(shows("2.5K", topWindow()));
     EXPECT_FALSE(button("Hire").isEnabled());
     const int tab = *get<TabBar>().selectedIndex();
 
     crashAndRestart();
     EXPECT_EQ(cash(), 2400);
     openManagers(secondShaft);
-    EXPECT_TRUE(shows("2.5K", window()));
+    EXPECT_TRUE(shows("2.5K", topWindow()));
     tap(get<TabBar>().tabAt(tab));
     tap(button("Assign"));
 
@@ -106,7 +106,7 @@ TEST_F(ManagersTest, ASkillIsNotOfferedInItsLastFractionOfASecond) {
     ASSERT_EQ(walkSpeed(firstShaft), 2);
     EXPECT_FALSE(get<SkillButton>().isEnabled());
     advance(1s);
-    EXPECT_THAT(labels(window()), Contains(StartsWith("Ready in")));
+    EXPECT_THAT(labels(topWindow()), Contains(StartsWith("Ready in")));
 }
 
 TEST_F(ManagersTest, ASkillThatEndedWhileAwayHasNoCoolDown) {
@@ -203,20 +203,20 @@ TEST_F(ManagersTest, TheOverviewListsManagedShaftsAndFollowsTheirSkills) {
     assign(elevator, 3011);
     openFromMenu("summarizeBtn", WindowType::WINDOW_OVERVIEW);
     ASSERT_EQ(findAll<windows::OverviewItem>().size(), 1);
-    const std::vector<std::string> atRest = labels(window());
+    const std::vector<std::string> atRest = labels(topWindow());
     const std::string income = perSecond(world().economy().throughput(secondShaft));
     EXPECT_THAT(atRest, testing::IsSupersetOf<std::string>({"Shaft 2", "Lv5", "100.0%", income}));
 
     tap(get<SkillButton>());
     EXPECT_EQ(walkSpeed(secondShaft), 2);
-    EXPECT_FALSE(shows(income, window()));
+    EXPECT_FALSE(shows(income, topWindow()));
 
     advance(61s);
-    EXPECT_TRUE(shows(income, window()));
+    EXPECT_TRUE(shows(income, topWindow()));
     EXPECT_FALSE(get<SkillButton>().isEnabled());
 
     advance(300s);
-    EXPECT_EQ(labels(window()), atRest);
+    EXPECT_EQ(labels(topWindow()), atRest);
     EXPECT_TRUE(get<SkillButton>().isEnabled());
 }
 

@@ -37,7 +37,7 @@ TEST_F(UpgradeTest, MaxBuysWhatTheCashPaysForAndTheSceneFollowsAfterAPause) {
     openUpgrade(firstShaft);
     EXPECT_EQ(price().text(), "11");
 
-    tapText("MAX", window());
+    tapText("MAX", topWindow());
     EXPECT_EQ(purchaseButton().label(), "Upgrade X19");
     tap(purchaseButton());
     EXPECT_EQ(cash(), BigDecimal("112.3"));
@@ -54,7 +54,7 @@ TEST_F(UpgradeTest, MaxBuysWhatTheCashPaysForAndTheSceneFollowsAfterAPause) {
 TEST_F(UpgradeTest, ClosingSavesAtOnceAndTheStepIsKeptForTheNextStation) {
     start({.cash = 1e9});
     openUpgrade(elevator);
-    tapText("X10", window());
+    tapText("X10", topWindow());
     tap(purchaseButton());
     closeWindow();
 
@@ -81,7 +81,7 @@ TEST_F(UpgradeTest, LeavingRightAfterAPurchaseEarnsAtTheNewRate) {
 TEST_F(UpgradeTest, TheButtonFollowsTheCash) {
     start({.cash = 500, .shafts = 2, .level = 1});
     openUpgrade(elevator);
-    tapText("MAX", window());
+    tapText("MAX", topWindow());
     EXPECT_EQ(purchaseButton().label(), "Upgrade X1");
     tap(purchaseButton());
     EXPECT_EQ(world().elevatorLevel, 1);
@@ -112,7 +112,7 @@ TEST_F(UpgradeTest, OnlyCrossingAMilestonePaysItsBonus) {
         world().setStationLevel(station, level);
         const BigDecimal before = superCash();
         openUpgrade(station);
-        tapText(step, window());
+        tapText(step, topWindow());
         EXPECT_EQ(purchaseButton().label(),
                   reached > level ? fmt::format("Upgrade X{}", reached - level) : "Upgrade MAX");
         tap(purchaseButton());
@@ -127,7 +127,7 @@ TEST_F(UpgradeTest, ADiscountLastsAsLongAsItsSkill) {
     assign(firstShaft, shaftDiscount30);
     tapSkill(firstShaft);
     openUpgrade(firstShaft);
-    tapText("X10", window());
+    tapText("X10", topWindow());
     EXPECT_EQ(price().text(), "153");
     EXPECT_EQ(price().color(), ColorUtil::GREEN);
 

@@ -32,7 +32,7 @@ TEST_F(Collecting, AVideoPaysTheOtherMinesEarningsOnceAndForGood) {
     EXPECT_TRUE(shows(text("world.collectCurrent")));
     EXPECT_THAT(labels(&get<CollectPanel>()), testing::IsSupersetOf({"3.60M", "7.20M"}));
 
-    watchVideo("Collect X2");
+    tapAndWatch("Collect X2");
     const BigDecimal paid = cash();
     EXPECT_NEAR(paid.toNumber(), 2 * 1000 * (3600 + 18), 2 * 1000 * 4);
     EXPECT_TRUE(shows("0", &get<CollectPanel>()));
@@ -46,7 +46,7 @@ TEST_F(Collecting, BoostingAllDoublesTheCurrentMineAtOnceAndLeavesARunningBoostA
     startWithPanel(5, 0s);
     world().setAdBoost(ruby, StringUtils::getUtcTimes(), 100);
 
-    watchVideo(text("world.speedupAllInfo"));
+    tapAndWatch(text("world.speedupAllInfo"));
     EXPECT_TRUE(shows("4h 0m 0s") || shows("3h 59m 59s"));
     advance(1s);
     EXPECT_EQ(world().onlineSpeedValue, 2);

@@ -1,6 +1,5 @@
 #include "play/world/MapTest.hpp"
 
-#include "sdk/ads/AdmobManager.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/navigation/WindowManager.hpp"
 
@@ -45,13 +44,10 @@ void MapTest::enter(int mineId) {
     advance(1s);
 }
 
-void MapTest::watchVideo(std::string_view label) {
+void MapTest::tapAndWatch(std::string_view label) {
     Phone::ads().finishLoad();
     tapText(label);
-    Phone::ads().open();
-    advance(sdk::AdmobManager::watchTime + 1s);
-    Phone::ads().close();
-    frames();
+    watchVideo();
 }
 
 bool MapTest::isOnMap() {

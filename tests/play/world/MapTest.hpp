@@ -35,7 +35,7 @@ protected:
     static void enter(int mineId);
 
     /// Taps a video button, and watches the phone's ad to its end.
-    static void watchVideo(std::string_view label);
+    static void tapAndWatch(std::string_view label);
 
     [[nodiscard]] static model::MineInfoVO& record(int mineId) { return world().minefieldData.at(mineId); }
     [[nodiscard]] static bool isOnMap();
