@@ -1,9 +1,12 @@
 #include "world/WorldScreen.hpp"
 
 #include "model/GameWorldModelLocator.hpp"
+#include "model/save/ProgressSaver.hpp"
+#include "platform/core/StartError.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/resources/ResourcePath.hpp"
+#include "ui/resources/TextureResource.hpp"
 #include "widgets/menus/TopMenuUI.hpp"
 #include "world/map/WorldMap.hpp"
 #include "world/panels/CollectPanel.hpp"
@@ -23,6 +26,17 @@ void closeHandler() {
     ScreenManager::setCurrentScreen(ScreenType::GAMEWORLD_SCREEN);
 }
 
+/// Without its pictures the map has no way out, so the game ends with the name of the file instead. Unlike
+/// at the start, there is something to save first.
+void requirePictures(const TextureResource& pictures) {
+    try {
+        pictures.requireComplete();
+    } catch (const platform::StartError&) {
+        model::ProgressSaver::saveNow();
+        throw;
+    }
+}
+
 } // namespace
 
 WorldScreen::WorldScreen()
@@ -30,6 +44,7 @@ WorldScreen::WorldScreen()
              /*autoDisposeTexture=*/true) {}
 
 void WorldScreen::initialize() {
+    requirePictures(*resource());
     Screen::initialize();
     m_map = &add<WorldMap>(*resource());
     addTopBar();

@@ -6,13 +6,34 @@
 
 namespace ruvid::platform {
 
+namespace {
+
+/// SQLite would take such a file for a new one, and delete the log, which may hold all that is left.
+bool isEmptyBesideItsLog(const std::filesystem::path& file) {
+    std::error_code missing;
+    const auto logSize = std::filesystem::file_size(file.string() + "-wal", missing);
+    return !missing && logSize > 0 && std::filesystem::is_empty(file, missing);
+}
+
+/// Whether closing folds the write-ahead log into the file, and deletes it.
+void setTidiesUp(sqlite3* connection, bool tidiesUp) {
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, tidiesUp ? 0 : 1, nullptr);
+}
+
+} // namespace
+
 Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close_v2) {
+    if (isEmptyBesideItsLog(file))
+        throw DatabaseError(sqlite3_errstr(SQLITE_CORRUPT));
+
     sqlite3* connection = nullptr;
     const int status =
         sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_connection.reset(connection);
     if (status != SQLITE_OK)
         throw DatabaseError(sqlite3_errmsg(connection));
+    // A file that turns out to be damaged must stay as it was found, and so must the log that a crash left.
+    setTidiesUp(connection, false);
 }
 
 void Database::execute(const std::string& sql) {
@@ -42,6 +63,7 @@ void Database::transaction(const std::function<void()>& work) {
     if (!m_journalChosen)
         execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     m_journalChosen = true;
+    setTidiesUp(m_connection.get(), true);
 
     execute("BEGIN IMMEDIATE");
     const ScopeExit undoUnlessCommitted([connection = m_connection.get()] {

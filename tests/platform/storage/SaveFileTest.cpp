@@ -114,6 +114,26 @@ TEST_F(SaveFileTest, ADamagedFileEndsTheStartAndStaysAsItIs) {
     }
 }
 
+TEST_F(SaveFileTest, TheLogThatACrashLeftBesideADamagedFileStaysToo) {
+    const fs::path file = SaveFile::path();
+    const fs::path log = file.string() + "-wal";
+    setCash("100");
+    loop().turn();
+    const std::string whole = contentOf(file);
+    const std::string logged = contentOf(log);
+
+    for (const std::string& left : {whole, std::string()}) {
+        restartProcess();
+        writeScratch(file, left);
+        writeScratch(log, logged);
+        EXPECT_THROW(save().read([](Database&) { throw std::invalid_argument("not an amount"); }),
+                     StartError);
+        restartProcess();
+        EXPECT_TRUE(contentOf(file) == left);
+        EXPECT_TRUE(contentOf(log) == logged);
+    }
+}
+
 TEST_F(SaveFileTest, WhatAReaderCannotUnderstandBarsEvenPendingWrites) {
     setCash("100");
     loop().turn();

@@ -1,0 +1,239 @@
+#include "mine/stations/ManagerItem.hpp"
+#include "platform/core/StartError.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/storage/SaveFile.hpp"
+#include "play/survival/BuyingTest.hpp"
+
+#include <fmt/chrono.h>
+
+#include <set>
+
+namespace ruvid::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::SaveFile;
+using testing::HasSubstr;
+
+constexpr std::size_t pageSize = 4096;
+
+class DamageTest : public BuyingTest {
+protected:
+    /// Starts the game and looks into its menus and at the map. Gives the complaint if it refuses to go on.
+    std::optional<std::string> tryToPlay(bool draws = false) {
+        try {
+            start();
+            if (draws)
+                static_cast<void>(capture());
+            expectWayBackToTheMine();
+            for (const char* menu : {"goldshopBtn", "shopBtn", "signBtn", "summarizeBtn", "worldBtn"})
+                visit(menu);
+            return std::nullopt;
+        } catch (const platform::StartError& complaint) {
+            return complaint.what();
+        }
+    }
+
+    static void visit(std::string_view menu) {
+        SCOPED_TRACE(menu);
+        if (HasFailure() || !find(menu))
+            return;
+        tap(menu);
+        advance(1s);
+        expectWayBackToTheMine();
+    }
+
+    static void overwrite(const fs::path& file, std::string_view content) {
+        platform::writeFile(file, asBytes(content));
+    }
+};
+
+class DamagedSave : public DamageTest {
+protected:
+    struct Damage {
+        const char* name;
+        /// Whether it can leave a sound file that says something else, which nothing could tell from the
+        /// truth.
+        bool mayPassUnseen;
+        void (*inflict)(std::string& content, Dice& dice);
+    };
+
+    static constexpr Damage damages[]{
+        {"cut short", false,
+         [](std::string& content, Dice& dice) { content.resize(dice.magnitude(2, content.size())); }},
+        {"emptied", false, [](std::string& content, Dice&) { content.clear(); }},
+        {"a page zeroed", false,
+         [](std::string& content, Dice& dice) {
+             content.replace(dice.below(content.size() / pageSize) * pageSize, pageSize, pageSize, '\0');
+         }},
+        {"bytes changed", true,
+         [](std::string& content, Dice& dice) {
+             // Most of the file is padding.
+             for (int left = 1 + dice.below(4); left > 0;)
+                 if (char& byte = content[dice.below(content.size())]; byte != 0 && left--)
+                     byte = static_cast<char>(dice.below(256));
+         }},
+    };
+
+    /// The save's file, and the log that a crash leaves beside it.
+    [[nodiscard]] std::array<std::string, 2> saveFiles() const {
+        return {contentOf(file()), contentOf(file().concat("-wal"))};
+    }
+
+    [[nodiscard]] fs::path file() const { return storage() / SaveFile::fileName; }
+};
+
+TEST_F(DamagedSave, IsNamedAndLeftAsItIsOrElsePlaysOn) {
+    allowMissing(""); // A changed byte may name a row that the tables lack.
+    start({.cash = 5000, .superCash = 70, .mines = 2, .shafts = 3, .managed = true});
+    useBoost(1103);
+    frames();
+    const std::string goods = Holdings::live().goods;
+    const fs::path afterCrash = copyOfStorage("afterCrash");
+    restartProcess();
+    const fs::path afterExit = copyOfStorage("afterExit");
+
+    for (int round = 0; round < length(8) && !HasFailure(); ++round) {
+        const Damage& damage = damages[round % std::size(damages)];
+        const bool hasCrashed = round / std::size(damages) % 2 == 1;
+        SCOPED_TRACE(
+            fmt::format("Round {}: {}, after {}", round, damage.name, hasCrashed ? "a crash" : "an exit"));
+        restoreStorage(hasCrashed ? afterCrash : afterExit);
+        std::string content = contentOf(file());
+        damage.inflict(content, dice);
+        overwrite(file(), content);
+        const auto damaged = saveFiles();
+
+        if (const auto complaint = tryToPlay()) {
+            restartProcess();
+            EXPECT_THAT(*complaint, HasSubstr(file().string()));
+            EXPECT_TRUE(saveFiles() == damaged) << "The damaged save has been written to";
+            tally(fmt::format("{}: refused", damage.name));
+        } else if (content.empty() && !hasCrashed) {
+            tally("nothing left: a new game");
+        } else {
+            const bool isIntact = Holdings::live().goods == goods;
+            EXPECT_TRUE(isIntact || damage.mayPassUnseen)
+                << "Progress is lost in silence: " << Holdings::live();
+            tally(fmt::format("{}: {}", damage.name, isIntact ? "played on" : "played on, altered"));
+        }
+    }
+}
+
+class DamagedMedia : public DamageTest {
+protected:
+    /// The files of an English game. One of each kind comes first, so that even a short run has variety.
+    std::vector<fs::path> mediaFiles() {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(ownMedia()))
+            if (entry.is_regular_file() && entry.path().string().find("/zh_") == std::string::npos)
+                files.push_back(entry);
+        std::ranges::sort(files);
+        files = dice.sample(files, files.size());
+
+        std::set<fs::path> kinds;
+        std::vector<fs::path> firsts, others;
+        for (const fs::path& file : files)
+            (kinds.insert(file.extension()).second ? firsts : others).push_back(file);
+        firsts.insert(firsts.end(), others.begin(), others.end());
+        return firsts;
+    }
+};
+
+TEST_F(DamagedMedia, AFileIsNamedOrDoneWithoutAndTheSaveIsUnharmed) {
+    allowMissing("");
+    const std::vector<fs::path> files = mediaFiles();
+    PreparedSave{.cash = 5000, .superCash = 70, .mines = 2, .shafts = 3}.write();
+    const Holdings holdings = Holdings::live();
+    restartProcess();
+
+    for (int round = 0; round < length(3); ++round) {
+        const fs::path& file = files[round % files.size()];
+        const std::string content = contentOf(file);
+        const bool isMissing = (round % files.size() + round / files.size()) % 2 == 0;
+        SCOPED_TRACE(fmt::format("{} {}", file.string(), isMissing ? "is missing" : "is cut short"));
+        fs::remove(file);
+        if (!isMissing)
+            overwrite(file, content.substr(0, dice.below(content.size() * 9 / 10)));
+
+        // Drawing is slow, and only fonts are not looked into before that.
+        const auto complaint = tryToPlay(/*draws=*/file.parent_path().filename() == "fonts");
+        if (complaint)
+            EXPECT_THAT(*complaint, HasSubstr(file.filename().string()));
+        else
+            platform::Device::instance().requestExit();
+        tally(fmt::format("{}: {}", file.extension().string(), complaint ? "named" : "done without"));
+
+        restartProcess();
+        overwrite(file, content);
+        ASSERT_EQ(Holdings::savedIn(storage()), holdings);
+        ASSERT_FALSE(HasFailure());
+        restartProcess();
+    }
+}
+
+TEST_F(DamagedMedia, AMapWithoutItsPicturesEndsTheGameSavedInsteadOfTrappingThePlayer) {
+    allowMissing("");
+    fs::remove(ownMedia() / "shared/textures/texture/world/world.atf");
+    start({});
+    LoginModelLocator::instance().credit(Currency::Gold, 100, Saved::Later);
+    tap("worldBtn");
+    LoginModelLocator::instance().credit(Currency::Gold, 100, Saved::Later);
+    EXPECT_THAT([] { advance(1s); }, testing::ThrowsMessage<platform::StartError>(HasSubstr("world.atf")));
+
+    crashAndRestart();
+    EXPECT_EQ(cash(), 200);
+}
+
+class JumpingClock : public DamageTest {
+protected:
+    /// From a second to seventy years either way, but not to before 1970: no device's clock goes there.
+    std::chrono::seconds anyJump() {
+        const std::chrono::seconds jump{std::llround(dice.magnitude(1, dice.oneIn(4) ? 2.2e9 : 1e6))};
+        const auto sinceEpoch = std::chrono::floor<std::chrono::seconds>(clock().wall().time_since_epoch());
+        return dice.oneIn(2) ? jump : -std::min(jump, sinceEpoch);
+    }
+
+    /// Whatever runs on the wall clock: skills, the ad boost, a boost of the shop and a shaft's count-down.
+    static void startTimedThings() {
+        const PersistentTime now = StringUtils::getUtcTimes();
+        world().setAdBoost(world().curMinefiedld, now, 3600);
+        world().mineUnlockTime = now + 600;
+        useBoost(1103);
+        expectWayBackToTheMine();
+        if (find<GButton>({}, &get<mine::ManagerItem>({}, &view(elevator))))
+            tapSkill(elevator);
+    }
+
+    /// The bag comes last, and boosts do run out.
+    static std::string lastingGoods() {
+        const std::string goods = Holdings::live().goods;
+        return goods.substr(0, goods.find("item"));
+    }
+};
+
+TEST_F(JumpingClock, TakesNothingAwayAndLeavesTheGameWorking) {
+    start({.cash = 5000, .superCash = 70, .mines = 2, .shafts = 4, .managed = true});
+    for (int round = 0; round < length(3) && !HasFailure(); ++round) {
+        startTimedThings();
+        const Holdings before = Holdings::live();
+        const std::string goods = lastingGoods();
+
+        const std::chrono::seconds jump = anyJump();
+        const bool isWhileAway = dice.oneIn(3);
+        SCOPED_TRACE(fmt::format("Round {}: by {} while {}", round, jump, isWhileAway ? "away" : "playing"));
+        isWhileAway ? restart(jump) : clock().shiftWall(jump);
+        tally(jump > 0s ? "forward" : "back");
+
+        expectWayBackToTheMine();
+        for (const char* menu : {"shopBtn", "promoteBtn", "summarizeBtn", "worldBtn"})
+            visit(menu);
+        EXPECT_EQ(lastingGoods(), goods);
+        EXPECT_GE(cash().toNumber(), before.cash);
+        EXPECT_EQ(superCash().toNumber(), before.superCash);
+    }
+}
+
+} // namespace
+} // namespace ruvid::test
