@@ -36,7 +36,7 @@ void CountDown::stop() {
 
 void CountDown::tick() const {
     const auto clock = m_clock.lock();
-    const auto due = static_cast<double>(m_end - StringUtils::getUtcTimes());
+    const double due = std::max(static_cast<double>(m_end - StringUtils::getUtcTimes()), 0.0);
     if (clock->leftTime() / 1000 > due + toleratedLag)
         clock->start(std::max(due, 1.0));
 

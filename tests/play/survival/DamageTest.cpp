@@ -177,10 +177,12 @@ TEST_F(DamagedMedia, AMapWithoutItsPicturesEndsTheGameSavedInsteadOfTrappingTheP
     allowMissing("");
     fs::remove(ownMedia() / "shared/textures/texture/world/world.atf");
     start({});
-    LoginModelLocator::instance().credit(Currency::Gold, 100, Saved::Later);
-    tap("worldBtn");
-    LoginModelLocator::instance().credit(Currency::Gold, 100, Saved::Later);
-    EXPECT_THAT([] { advance(1s); }, testing::ThrowsMessage<platform::StartError>(HasSubstr("world.atf")));
+    LoginModelLocator::instance().credit(Currency::Gold, 200, Saved::Later);
+    const auto openMap = [&] {
+        tap("worldBtn");
+        advance(1s);
+    };
+    EXPECT_THAT(openMap, testing::ThrowsMessage<platform::StartError>(HasSubstr("world.atf")));
 
     crashAndRestart();
     EXPECT_EQ(cash(), 200);
