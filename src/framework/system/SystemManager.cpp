@@ -104,6 +104,10 @@ void SystemManager::exit() {
     Device::instance().requestExit();
 }
 
+void SystemManager::gc() {
+    Log::log(nullptr, "gc");
+}
+
 void SystemManager::awaitPortrait() {
     if (fullScreenHeight() <= fullScreenWidth())
         return;

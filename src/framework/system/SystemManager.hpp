@@ -52,8 +52,9 @@ public:
     /// Saves everything and ends the application.
     static void exit();
 
-    /// Memory is given back as soon as it is let go of, so there is nothing to do.
-    static void gc() {}
+    /// Notes the request in the log. Memory is given back as soon as it is let go of, so there is nothing
+    /// more to do.
+    static void gc();
 
 private:
     void onCreate() override;
