@@ -39,6 +39,8 @@ void ItemUseItem::show(ItemSource kind, int id) {
     if (!overlay.setData(kind, id))
         return Log::fatal(&overlay, "Item or pack not found: ", id);
     StageManager::gpuStage().addChild(overlay);
+    // Each item of a pack shows the overlay again; one turn is enough.
+    Tween::cancelAll(*overlay.m_light);
     overlay.playEffect();
 }
 

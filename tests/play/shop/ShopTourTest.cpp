@@ -116,13 +116,14 @@ TEST_P(ShopTourTest, Settings) {
     look("settings-developer");
     tap(get<Button>({}, &get<windows::SettingRow>()));
     look("settings-language");
-    tapText("繁體中文");
+    // Choosing the language on show changes nothing.
+    tapText(GetParam() == std::string_view("zh_TW") ? "简体中文" : "繁體中文");
     look("settings-switched");
     tapText("gm");
     look("settings-gm");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShopTourTest, testing::Values("en_US", "zh_CN"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShopTourTest, testing::Values("en_US", "zh_CN", "zh_TW"));
 
 } // namespace
 } // namespace ruvid::test
