@@ -65,7 +65,7 @@ TEST_P(MapTour, OfAPlayerWithAllMines) {
     look("all-prestige-window");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MapTour, testing::Values("en_US", "zh_CN"),
+INSTANTIATE_TEST_SUITE_P(Languages, MapTour, testing::Values("en_US", "zh_CN", "zh_TW"),
                          [](const auto& info) { return info.param; });
 
 } // namespace
