@@ -42,7 +42,7 @@ void UnlockMineItem::updataUI(const NextShaft& shaft) {
     m_offer.setPrice(toDecimal(shaft.row->unlockPropNumber));
     m_cost.show(*m_offer.price());
     m_costTitle.setText(LocaleManager::getString("UnlockmineItem.cost.@text") + ":");
-    m_duration.setText(LocaleManager::getString("UnlockmineItem.time.@text") + ": " +
+    m_duration.setText(LocaleManager::getString("UnlockmineItem.time.@text") + ":" +
                        StringUtils::secondToString(m_lockSeconds, false));
 }
 

@@ -17,6 +17,15 @@ constexpr Point captionPosition{0, 20};
 constexpr Point levelPosition{0, 60};
 constexpr Point arrowPosition{-20, -25};
 
+/// The elevator and the warehouse rest their arrow at this level, though the upgrade window takes them on to
+/// their cap.
+constexpr int haulersArrowPause = 2000;
+
+bool isArrowPaused(StationId station, int level) {
+    return level ==
+           (station.type == WorkerType::RUVID ? model::Formulas::levelCap(station.type) : haulersArrowPause);
+}
+
 } // namespace
 
 UpgradeButton::UpgradeButton(StationId station)
@@ -42,8 +51,8 @@ void UpgradeButton::updata() {
 void UpgradeButton::updateArrow() {
     const auto& world = GameWorldModelLocator::instance();
     const int level = world.stationLevel(m_station);
-    const bool canRise =
-        level < model::Formulas::levelCap(m_station.type) && world.getMaxLevle(m_station) >= level;
+    const bool canRise = level < model::Formulas::levelCap(m_station.type) &&
+                         !isArrowPaused(m_station, level) && world.getMaxLevle(m_station) >= level;
     m_arrow->setLevel(canRise ? UpItem::arrowCount : 0);
 }
 

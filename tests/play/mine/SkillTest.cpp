@@ -114,13 +114,20 @@ TEST_F(Skills, TheArrowShowsWhileTheNextLevelCanBePaidUpToTheCap) {
     tapSkill(firstShaft);
     EXPECT_TRUE(hasArrow(firstShaft));
 
+    // The elevator and the warehouse rest their arrow at 2000, and go on to 2400.
     world().ruvidLevels = {800};
     world().elevatorLevel = 2000;
     world().haulerLevel = 2400;
     setCash(1e200);
     EXPECT_FALSE(hasArrow(firstShaft));
-    EXPECT_TRUE(hasArrow(elevator));
+    EXPECT_FALSE(hasArrow(elevator));
     EXPECT_FALSE(hasArrow(warehouse));
+
+    world().elevatorLevel = 2001;
+    world().haulerLevel = 2399;
+    setCash(1e201);
+    EXPECT_TRUE(hasArrow(elevator));
+    EXPECT_TRUE(hasArrow(warehouse));
 }
 
 struct Effect {
