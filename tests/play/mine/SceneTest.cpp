@@ -1,6 +1,8 @@
 #include "framework/events/NResponder.hpp"
 #include "mine/WorkView.hpp"
 #include "mine/nextshaft/UnLockMineGround.hpp"
+#include "mine/scene/BlockBackground.hpp"
+#include "mine/scene/OreScatter.hpp"
 #include "mine/scene/WorkerMovieClip.hpp"
 #include "mine/shafts/MinerCrew.hpp"
 #include "mine/stations/ManagerItem.hpp"
@@ -17,6 +19,13 @@ using Scene = MineTest;
 TEST_F(Scene, AFullMineIsDrawnInFewCallsAtEveryDepth) {
     start({.cash = 1e40, .mines = 5, .shafts = 30, .level = 300, .managed = true});
     EXPECT_EQ(get<mine::WorkView>().bgHeight(), 13840);
+    // Where each block of rock lies, and how much ore its density scatters through it.
+    std::vector<std::pair<double, std::size_t>> blocks;
+    for (auto* block : findAll<mine::BlockBackground>())
+        blocks.emplace_back(block->y(), get<mine::OreScatter>({}, block).lumpCount());
+    EXPECT_THAT(blocks,
+                testing::ElementsAre(std::pair(1640, 78), std::pair(3640, 78), std::pair(5640, 99),
+                                     std::pair(7640, 90), std::pair(9640, 300), std::pair(11640, 1123)));
     EXPECT_FALSE(find<GButton>({}, &get<mine::UnLockMineGround>()));
 
     int mineId = 101;
