@@ -22,8 +22,7 @@ constexpr Point arrowPosition{-20, -25};
 constexpr int haulersArrowPause = 2000;
 
 bool isArrowPaused(StationId station, int level) {
-    return level ==
-           (station.type == WorkerType::RUVID ? model::Formulas::levelCap(station.type) : haulersArrowPause);
+    return station.type != WorkerType::RUVID && level == haulersArrowPause;
 }
 
 } // namespace
