@@ -48,6 +48,13 @@ TEST(StackTrace, ReadsCallsAndPassesOverOtherLines) {
     EXPECT_EQ(trace.toString(),
               "{className=game.world::Mine, methodName=open, fileName=C:\\src\\Mine, lineNumber=12}\n"
               "{className=game::Shaft, methodName=Shaft, fileName=, lineNumber=0}");
+
+    // A message can be of any length: reading it must not take a frame of the stack for each character.
+    const std::string endless(1'000'000, ' ');
+    const auto longTrace =
+        StackTrace::parse("Error: " + endless + "at\n\tat game::Shaft/dig()[" + endless + "]\n" + endless);
+    ASSERT_EQ(longTrace.elements().size(), 1U);
+    EXPECT_EQ(longTrace.elements()[0].fileName.size(), endless.size());
 }
 
 TEST(StringBuilder, EditsByCharacterAndChecksOrClampsIndexes) {
