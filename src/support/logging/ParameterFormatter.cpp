@@ -1,7 +1,9 @@
 #include "support/logging/ParameterFormatter.hpp"
 
-#include "framework/text/StringUtil.hpp"
+#include "framework/number/NumberText.hpp"
 #include "support/logging/ParameterizedMessage.hpp"
+
+#include <algorithm>
 
 namespace ruvid::support {
 
@@ -39,10 +41,25 @@ std::string ParameterFormatter::formatMessage2(std::string_view pattern, const L
 }
 
 std::string ParameterFormatter::formatNumbered(std::string_view pattern, const LogArguments& arguments) {
-    std::vector<std::string> texts;
-    for (const LogArgument& argument : arguments)
-        texts.push_back(argument.text);
-    return StringUtil::substitute(pattern, texts);
+    // One pass: the text of an argument is never searched for places, whatever braces it holds.
+    std::string text;
+    for (std::size_t position = 0; position < pattern.size(); ++position) {
+        if (pattern[position] == ParameterizedMessage::DELIM_START) {
+            const std::string_view rest = pattern.substr(position + 1);
+            const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+            const std::size_t index = digits > 0 && digits <= 4
+                                          ? static_cast<std::size_t>(parseInt(rest.substr(0, digits)))
+                                          : arguments.size();
+            if (rest.substr(digits).starts_with(ParameterizedMessage::DELIM_STOP) &&
+                index < arguments.size()) {
+                text += arguments[index].text;
+                position += digits + 1;
+                continue;
+            }
+        }
+        text += pattern[position];
+    }
+    return text;
 }
 
 } // namespace ruvid::support

@@ -58,7 +58,8 @@ TEST(ParameterizedMessage, FillsPlacesAndHonoursEscapes) {
         {{"got {}", {nullptr}}, "got null"},
         {{R"(\{} \\{} a\b {}\)", {1, 2}}, R"({} \1 a\b 2\)"},
         {{R"(\{} {})", {}}, R"(\{} {})"},
-        {{"to {1} from {0}", {"a", "b"}}, "to b from a"},
+        {{"to {1} from {0}{2}", {"a", "b"}}, "to b from a{2}"},
+        {{"{0} {1}", {"{1}", "b"}}, "{1} b"},
         {{"{} {}", {1, error}}, "1 cave-in"},
     };
     for (const auto& [message, text] : cases) {
