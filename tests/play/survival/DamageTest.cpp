@@ -1,9 +1,13 @@
+#include "config/GameConfig.hpp"
 #include "mine/stations/ManagerItem.hpp"
 #include "platform/core/StartError.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/storage/SaveFile.hpp"
 #include "play/survival/BuyingTest.hpp"
+#include "play/world/MapTest.hpp"
+#include "ui/controls/GIcon.hpp"
+#include "ui/resources/ResourcePath.hpp"
 
 #include <fmt/chrono.h>
 
@@ -18,9 +22,14 @@ using testing::HasSubstr;
 
 constexpr std::size_t pageSize = 4096;
 
+struct Map : MapTest {
+    using MapTest::collectTab, MapTest::openMap, MapTest::togglePanel;
+};
+
 class DamageTest : public BuyingTest {
 protected:
-    /// Starts the game and looks into its menus and at the map. Gives the complaint if it refuses to go on.
+    /// Starts the game and looks into its menus and at the map, and with `draws` at what they show. Gives the
+    /// complaint if it refuses to go on.
     std::optional<std::string> tryToPlay(bool draws = false) {
         try {
             start();
@@ -28,19 +37,21 @@ protected:
                 static_cast<void>(capture());
             expectWayBackToTheMine();
             for (const char* menu : {"goldshopBtn", "shopBtn", "signBtn", "summarizeBtn", "worldBtn"})
-                visit(menu);
+                visit(menu, draws);
             return std::nullopt;
         } catch (const platform::StartError& complaint) {
             return complaint.what();
         }
     }
 
-    static void visit(std::string_view menu) {
+    static void visit(std::string_view menu, bool draws = false) {
         SCOPED_TRACE(menu);
         if (HasFailure() || !find(menu))
             return;
         tap(menu);
         advance(1s);
+        if (draws)
+            static_cast<void>(capture());
         expectWayBackToTheMine();
     }
 
@@ -87,6 +98,7 @@ protected:
 TEST_F(DamagedSave, IsNamedAndLeftAsItIsOrElsePlaysOn) {
     allowMissing(""); // A changed byte may name a row that the tables lack.
     start({.cash = 5000, .superCash = 70, .mines = 2, .shafts = 3, .managed = true});
+    const std::string goodsBefore = Holdings::live().goods;
     useBoost(1103);
     frames();
     const std::string goods = Holdings::live().goods;
@@ -94,29 +106,39 @@ TEST_F(DamagedSave, IsNamedAndLeftAsItIsOrElsePlaysOn) {
     restartProcess();
     const fs::path afterExit = copyOfStorage("afterExit");
 
-    for (int round = 0; round < length(8) && !HasFailure(); ++round) {
+    // Only a crash leaves a log, and each of its commits can be told from the next only by its checksum: a
+    // damaged log is what a crash in the middle of writing it leaves, and shows an older save.
+    for (int round = 0; round < length(12) && !HasFailure(); ++round) {
         const Damage& damage = damages[round % std::size(damages)];
-        const bool hasCrashed = round / std::size(damages) % 2 == 1;
-        SCOPED_TRACE(
-            fmt::format("Round {}: {}, after {}", round, damage.name, hasCrashed ? "a crash" : "an exit"));
+        const auto pass = round / std::size(damages) % 3;
+        const bool hasCrashed = pass > 0;
+        const bool isLogDamaged = pass == 2;
+        const fs::path target = isLogDamaged ? fs::path(file()).concat("-wal") : file();
+        SCOPED_TRACE(fmt::format("Round {}: {} {}, after {}", round, isLogDamaged ? "log" : "file",
+                                 damage.name, hasCrashed ? "a crash" : "an exit"));
         restoreStorage(hasCrashed ? afterCrash : afterExit);
-        std::string content = contentOf(file());
+        std::string content = contentOf(target);
         damage.inflict(content, dice);
-        overwrite(file(), content);
+        overwrite(target, content);
         const auto damaged = saveFiles();
+        const std::string kind = fmt::format("{}{}", isLogDamaged ? "log " : "", damage.name);
 
         if (const auto complaint = tryToPlay()) {
             restartProcess();
             EXPECT_THAT(*complaint, HasSubstr(file().string()));
             EXPECT_TRUE(saveFiles() == damaged) << "The damaged save has been written to";
-            tally(fmt::format("{}: refused", damage.name));
+            tally(fmt::format("{}: refused", kind));
         } else if (content.empty() && !hasCrashed) {
             tally("nothing left: a new game");
+        } else if (isLogDamaged) {
+            const std::string found = Holdings::live().goods;
+            EXPECT_THAT(found, testing::AnyOf(goods, goodsBefore)) << "The log has made up a save";
+            tally(fmt::format("{}: {}", kind, found == goods ? "played on" : "played on an older save"));
         } else {
             const bool isIntact = Holdings::live().goods == goods;
             EXPECT_TRUE(isIntact || damage.mayPassUnseen)
                 << "Progress is lost in silence: " << Holdings::live();
-            tally(fmt::format("{}: {}", damage.name, isIntact ? "played on" : "played on, altered"));
+            tally(fmt::format("{}: {}", kind, isIntact ? "played on" : "played on, altered"));
         }
     }
 }
@@ -139,6 +161,20 @@ protected:
         firsts.insert(firsts.end(), others.begin(), others.end());
         return firsts;
     }
+
+    /// Draws a picture that is loaded only where it is shown, which may be far from the first screens.
+    void showAlone(const fs::path& file) {
+        const fs::path part = file.lexically_relative(ownMedia() / "shared/textures");
+        if (part.empty() || *part.begin() != "image")
+            return;
+        const std::string address =
+            fmt::format("media/{}/{}/{}/{}", config::GameConfig::instance().language,
+                        ResourcePath::qualityFolder(), ResourcePath::platformFolder(), part.generic_string());
+        auto& icon = stage().add<GIcon>(ImageSource(address));
+        settle();
+        static_cast<void>(capture());
+        icon.removeFromParent();
+    }
 };
 
 TEST_F(DamagedMedia, AFileIsNamedOrDoneWithoutAndTheSaveIsUnharmed) {
@@ -157,12 +193,16 @@ TEST_F(DamagedMedia, AFileIsNamedOrDoneWithoutAndTheSaveIsUnharmed) {
         if (!isMissing)
             overwrite(file, content.substr(0, dice.below(content.size() * 9 / 10)));
 
-        // Drawing is slow, and only fonts are not looked into before that.
-        const auto complaint = tryToPlay(/*draws=*/file.parent_path().filename() == "fonts");
-        if (complaint)
+        // Pictures and fonts are decoded only as they are drawn, which is slow.
+        const bool isDrawn = file.parent_path().filename() == "fonts" || file.extension() == ".atf" ||
+                             file.extension() == ".png";
+        const auto complaint = tryToPlay(isDrawn);
+        if (complaint) {
             EXPECT_THAT(*complaint, HasSubstr(file.filename().string()));
-        else
+        } else {
+            showAlone(file);
             platform::Device::instance().requestExit();
+        }
         tally(fmt::format("{}: {}", file.extension().string(), complaint ? "named" : "done without"));
 
         restartProcess();
@@ -208,6 +248,15 @@ protected:
             tapSkill(elevator);
     }
 
+    /// The other mine's earnings, for as long as the clock says that it has been left.
+    static void collectOnTheMap() {
+        Map::openMap();
+        Map::togglePanel(Map::collectTab);
+        tapText("Collect X2");
+        advance(1s);
+        expectWayBackToTheMine();
+    }
+
     /// The bag comes last, and boosts do run out.
     static std::string lastingGoods() {
         const std::string goods = Holdings::live().goods;
@@ -231,6 +280,7 @@ TEST_F(JumpingClock, TakesNothingAwayAndLeavesTheGameWorking) {
         expectWayBackToTheMine();
         for (const char* menu : {"shopBtn", "promoteBtn", "summarizeBtn", "worldBtn"})
             visit(menu);
+        collectOnTheMap();
         EXPECT_EQ(lastingGoods(), goods);
         EXPECT_GE(cash().toNumber(), before.cash);
         EXPECT_EQ(superCash().toNumber(), before.superCash);

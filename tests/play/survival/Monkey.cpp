@@ -1,9 +1,13 @@
 #include "play/survival/Monkey.hpp"
 
+#include "config/tables/MetadataManager.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/graphics/AppWindow.hpp"
+#include "ui/dialogs/UseOrBuyItemEffect.hpp"
+#include "ui/navigation/UIFaceManager.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/stage/LayerManager.hpp"
+#include "ui/stage/ScaleManager.hpp"
 
 #include <cstdlib>
 
@@ -59,6 +63,7 @@ void Monkey::fidget() {
         {"two fingers", 6, &Monkey::tapWithTwoFingers},
         {"hold", 3, &Monkey::holdAndLookElsewhere},
         {"drag", 8, &Monkey::dragAnywhere},
+        {"lose a drag", 2, &Monkey::loseDrag},
         {"pinch", 2, &Monkey::pinch},
         {"wheel", 4, &Monkey::turnWheel},
         {"key", 3, &Monkey::pressAnyKey},
@@ -70,6 +75,7 @@ void Monkey::fidget() {
         {"stall", 8, &Monkey::stall},
         {"background", 6, &Monkey::goToBackground},
         {"ad", 25, &Monkey::moveAdOn},
+        {"summon", 3, &Monkey::summon},
         {"draw", 0.05, &Monkey::draw},
     };
     static const bool isTraced = std::getenv("RUVID_TRACE");
@@ -148,6 +154,14 @@ void Monkey::dragAnywhere() {
     drag(from, to, Seconds(dice.between(0.02, 0.15)));
 }
 
+void Monkey::loseDrag() {
+    const Point from = anyPoint();
+    press(from);
+    moveTo(anyPoint());
+    platform::AppWindow::instance().pointerChanged.emit({0, TouchPhase::Cancelled, anyPoint()});
+    frames();
+}
+
 void Monkey::pinch() {
     std::array<Point, 2> points;
     for (const int finger : {0, 1})
@@ -172,6 +186,15 @@ void Monkey::pressAnyKey() {
         pressKey(dice.pick(std::array{Backspace, Delete, Left, Right, Home, End, Enter, Tab}));
 }
 
+void Monkey::wait() {
+    const Seconds time(dice.magnitude(0.05, 4));
+    advance(time);
+    // No finger is down between inputs.
+    if (time > 0.2s) {
+        EXPECT_FALSE(ScaleManager::canNotClick()) << "The lock of a drag has outlasted it";
+    }
+}
+
 void Monkey::stall() {
     clock().skip(std::chrono::round<Microseconds>(Seconds(dice.magnitude(0.1, 20'000))));
     frames();
@@ -194,6 +217,20 @@ void Monkey::moveAdOn() {
         clock().skip(dice.oneIn(4) ? 1s : 20s);
         ads.close();
     }
+}
+
+void Monkey::summon() {
+    using enum WindowType;
+    const WindowType id = dice.pick(std::array{DIALOG_LOGIN, DIALOG_CREATE_ACCOUNT, WINDOW_SERVERS,
+                                               WINDOW_WEB_PAGE, WINDOW_SELLORBUY_ITEM});
+    if (id == WINDOW_WEB_PAGE)
+        return UIFaceManager::showWebPage("https://example.org/help", dice.oneIn(2));
+    if (id == WINDOW_SELLORBUY_ITEM) {
+        const auto& items = config::MetadataManager::instance().metadata().propList;
+        return WindowManager::showWindow(
+            id, ui::UseOrBuyItemData{.info = &dice.pick(items), .sell = dice.oneIn(2)});
+    }
+    WindowManager::showWindow(id);
 }
 
 } // namespace ruvid::test

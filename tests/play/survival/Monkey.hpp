@@ -27,14 +27,19 @@ private:
     void tapWithTwoFingers();
     void holdAndLookElsewhere();
     void dragAnywhere();
+    /// A drag that the system takes away, as a call or a notification does.
+    void loseDrag();
     void pinch();
     void turnWheel() { wheel(anyPoint(), dice.between(-12, 12)); }
     void pressAnyKey();
     void pressBackKey() { pressBack(); }
-    void wait() { advance(Seconds(dice.magnitude(0.05, 4))); }
+    void wait();
     void stall();
     void goToBackground();
     void moveAdOn();
+    /// Opens one of the windows that nothing on the screen leads to, as a reply of the servers or an item
+    /// would.
+    void summon();
     /// Rarely, since decoding the pictures takes as long as a thousand taps.
     void draw() { static_cast<void>(capture()); }
 

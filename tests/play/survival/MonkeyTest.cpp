@@ -43,11 +43,14 @@ protected:
         if (length(0) < thoroughRun || HasFailure())
             return;
         using enum WindowType;
-        for (const WindowType id :
-             {DIALOG_SETTING, DIALOG_SETTING_LANG, DIALOG_SETTING_GM, DIALOG_AD_SPEEDUP, DIALOG_AD_COLLECT,
-              WINDOW_ZENGSHOU, WINDOW_UPGRADE, WINDOW_OVERVIEW, WINDOW_MANAGER, WINDOW_MANAGER_SELL,
-              WINDOW_ANDROID_IAB, WINDOW_SHOP_GOLD, WINDOW_GIFT, WINDOW_BUY_CONFIRM, WINDOW_BUY_GOLD_CONFIRM,
-              WINDOW_SIGN, WINDOW_INCOME_INCREASE})
+        for (const WindowType id : {DIALOG_SETTING,      DIALOG_SETTING_LANG,    DIALOG_SETTING_GM,
+                                    DIALOG_AD_SPEEDUP,   DIALOG_AD_COLLECT,      WINDOW_ZENGSHOU,
+                                    WINDOW_UPGRADE,      WINDOW_OVERVIEW,        WINDOW_MANAGER,
+                                    WINDOW_MANAGER_SELL, WINDOW_ANDROID_IAB,     WINDOW_SHOP_GOLD,
+                                    WINDOW_GIFT,         WINDOW_BUY_CONFIRM,     WINDOW_BUY_GOLD_CONFIRM,
+                                    WINDOW_SIGN,         WINDOW_INCOME_INCREASE, WINDOW_SELLORBUY_ITEM,
+                                    WINDOW_WEB_PAGE,     DIALOG_LOGIN,           DIALOG_CREATE_ACCOUNT,
+                                    WINDOW_SERVERS})
             EXPECT_TRUE(hasTallied(nameOf(id))) << "Never reached: " << nameOf(id);
         EXPECT_TRUE(hasTallied("prestige"));
     }

@@ -60,7 +60,8 @@ void ServerWindow::addHeader(double width) {
     addImage(*this, "server_selector_bg_image_r", {half.width, titleHeight}, half);
     addPanel(*this, "background_title", {0, 0, width, titleHeight}, titleGrid);
     addLabel(*this, STYLE_LISHU_GROW_40, LocaleManager::getString("login.serviceTitle.@text"), titlePosition);
-    addSkinButton(*this, "btn_close", {width - closeWidth, 0}, {this, &ServerWindow::hide});
+    addSkinButton(*this, "btn_close", {width - closeWidth, 0}, {this, &ServerWindow::hide})
+        .setName("closeBtn");
 }
 
 void ServerWindow::addGroups(double height) {
