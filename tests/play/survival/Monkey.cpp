@@ -142,7 +142,7 @@ void Monkey::holdAndLookElsewhere() {
     const Point other = anyTarget();
     press(other, 1);
     release(other, 1);
-    dice.oneIn(8) ? goToBackground() : wait();
+    dice.oneIn(8) ? goToBackground() : advance(anyPause());
     const TouchPhase end = dice.oneIn(4) ? TouchPhase::Cancelled : TouchPhase::Ended;
     platform::AppWindow::instance().pointerChanged.emit({0, end, point});
     frames();
@@ -187,7 +187,7 @@ void Monkey::pressAnyKey() {
 }
 
 void Monkey::wait() {
-    const Seconds time(dice.magnitude(0.05, 4));
+    const Seconds time = anyPause();
     advance(time);
     // No finger is down between inputs.
     if (time > 0.2s) {
@@ -224,7 +224,8 @@ void Monkey::summon() {
     const WindowType id = dice.pick(std::array{DIALOG_LOGIN, DIALOG_CREATE_ACCOUNT, WINDOW_SERVERS,
                                                WINDOW_WEB_PAGE, WINDOW_SELLORBUY_ITEM});
     if (id == WINDOW_WEB_PAGE)
-        return UIFaceManager::showWebPage("https://example.org/help", dice.oneIn(2));
+        // A phone's page without a close button is left by the page alone, which has no such page here.
+        return UIFaceManager::showWebPage("https://example.org/help");
     if (id == WINDOW_SELLORBUY_ITEM) {
         const auto& items = config::MetadataManager::instance().metadata().propList;
         return WindowManager::showWindow(

@@ -43,6 +43,7 @@ private:
     /// Rarely, since decoding the pictures takes as long as a thousand taps.
     void draw() { static_cast<void>(capture()); }
 
+    Seconds anyPause() { return Seconds(dice.magnitude(0.05, 4)); }
     Point anyPoint() { return {dice.between(0, 540), dice.between(0, 960)}; }
     Point anyTarget();
 
