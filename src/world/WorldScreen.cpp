@@ -2,7 +2,6 @@
 
 #include "model/GameWorldModelLocator.hpp"
 #include "model/save/ProgressSaver.hpp"
-#include "platform/core/StartError.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/resources/ResourcePath.hpp"
@@ -26,25 +25,16 @@ void closeHandler() {
     ScreenManager::setCurrentScreen(ScreenType::GAMEWORLD_SCREEN);
 }
 
-/// Without its pictures the map has no way out, so the game ends with the name of the file instead. Unlike
-/// at the start, there is something to save first.
-void requirePictures(const TextureResource& pictures) {
-    try {
-        pictures.requireComplete();
-    } catch (const platform::StartError&) {
-        model::ProgressSaver::saveNow();
-        throw;
-    }
-}
-
 } // namespace
 
 WorldScreen::WorldScreen()
     : Screen(ResourcePath::getTextureDictionary("world"), ScreenType::WORLD_SCREEN, Align::CENTER,
-             /*autoDisposeTexture=*/true) {}
+             /*autoDisposeTexture=*/true) {
+    // Without its pictures the map has no way out, so the game ends with the name of the file instead.
+    setNeedsAllTextures(true);
+}
 
 void WorldScreen::initialize() {
-    requirePictures(*resource());
     Screen::initialize();
     m_map = &add<WorldMap>(*resource());
     addTopBar();
@@ -60,6 +50,11 @@ void WorldScreen::addTopBar() {
 void WorldScreen::addPanels() {
     add<RelivePanel>(*resource());
     add<CollectPanel>(*resource()).setX(collectPanelX * GameWorldModelLocator::instance().scale);
+}
+
+void WorldScreen::onTexturesMissing() {
+    // Unlike at the start, there is something to save.
+    model::ProgressSaver::saveNow();
 }
 
 void WorldScreen::onOpen() {

@@ -15,6 +15,7 @@ public:
 protected:
     void initialize() override;
     void onOpen() override;
+    void onTexturesMissing() override;
 
 private:
     void addTopBar();

@@ -71,6 +71,7 @@ void onLoginData() {
 
 LoadingScreen::LoadingScreen() : Screen(globalTexturesAndFonts(), "global") {
     setHasLoadingState(false);
+    setNeedsAllTextures(true);
     m_logoDelay.start(logoDelay, {this, &LoadingScreen::showLogo});
 }
 
@@ -79,7 +80,6 @@ void LoadingScreen::setOnAllInit(Callback<> onAllInit) {
 }
 
 void LoadingScreen::onTextureLoaded() {
-    resource()->requireComplete();
     Screen::onTextureLoaded();
     LoginManager::initLoginData(&onLoginData);
 }

@@ -46,6 +46,9 @@ public:
     [[nodiscard]] int numQueuedAssets() const { return static_cast<int>(m_queue.size()); }
     [[nodiscard]] bool isLoaded() const { return m_loaded; }
 
+    /// Whether no file has been passed over since the library was made.
+    [[nodiscard]] bool isComplete() const { return !m_firstFailure; }
+
     /// For what the game cannot do without: throws `platform::StartError` if a file was passed over.
     void requireComplete() const;
 

@@ -59,6 +59,10 @@ void TextureWindow::onTextureLoading(double progress, std::string_view message) 
 }
 
 void TextureWindow::onTextureLoaded() {
+    if (m_needsAllTextures && m_resource && !m_resource->isComplete()) {
+        onTexturesMissing();
+        m_resource->requireComplete();
+    }
     if (m_resource && m_autoDisposeTexture)
         m_resource->useTextureAtlases(this);
     std::exchange(m_onLoadComplete, {})(*this);

@@ -34,11 +34,19 @@ public:
     [[nodiscard]] bool autoDisposeTexture() const { return m_autoDisposeTexture; }
     void setAutoDisposeTexture(bool autoDispose) { m_autoDisposeTexture = autoDispose; }
 
+    /// Whether the window is of no use without every file of its group. Then a file that failed to load ends
+    /// the game with its name (`platform::StartError`) once the group has loaded, before anything is built.
+    [[nodiscard]] bool needsAllTextures() const { return m_needsAllTextures; }
+    void setNeedsAllTextures(bool needs) { m_needsAllTextures = needs; }
+
 protected:
     /// The window's group: null before `loadTexture`, and when there is none of its name.
     [[nodiscard]] TextureResource* resource() const { return m_resource.get(); }
 
     virtual void onTextureLoadStart() {}
+
+    /// Just before a window that needs all its textures ends the game for want of one: for what must be kept.
+    virtual void onTexturesMissing() {}
 
     /// An override of any of these must call its base's.
     virtual void onTextureLoading(double progress, std::string_view message = {});
@@ -57,6 +65,7 @@ private:
     Progress m_onLoadProgress;
     bool m_hasLoadingState = true;
     bool m_autoDisposeTexture;
+    bool m_needsAllTextures = false;
 };
 
 } // namespace ruvid::ui

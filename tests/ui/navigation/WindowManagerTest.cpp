@@ -4,6 +4,7 @@
 #include "config/constants/ApplicationCMD.hpp"
 #include "engine/display/MovieClip.hpp"
 #include "framework/events/NResponder.hpp"
+#include "platform/core/StartError.hpp"
 #include "ui/controls/GIcon.hpp"
 #include "ui/fixtures/UiTest.hpp"
 #include "ui/navigation/ScreenManager.hpp"
@@ -20,6 +21,8 @@ namespace ruvid::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 constexpr WindowType first = WindowType::DIALOG_SETTING;
 constexpr WindowType second = WindowType::WINDOW_UPGRADE;
@@ -195,6 +198,28 @@ TEST_F(WindowManagerTest, AWindowThatFailsToBuildLeavesTheGamePlayable) {
         EXPECT_EQ(WindowManager::currentWindow(), std::nullopt);
         EXPECT_EQ(find("modalBlocker"), nullptr);
     }
+}
+
+TEST_F(WindowManagerTest, AWindowThatCannotDoWithoutAPictureEndsTheGameWithItsNameAndBuildsNothing) {
+    struct Needy : Probe {
+        Needy() : Probe(ui::TextureSource{"absent/needed.png"}, "needy") { setNeedsAllTextures(true); }
+        void onTexturesMissing() override { warned = true; }
+        bool warned = false;
+    };
+    const auto needy = make<Needy>();
+    regist(first, {}, needy);
+    regist(second, {}, make<Probe>(ui::TextureSource{"absent/wanted.png"}, "plain"));
+
+    const auto open = [](WindowType id) {
+        WindowManager::showWindow(id);
+        advance(1s);
+    };
+    EXPECT_THAT([&] { open(first); }, ThrowsMessage<platform::StartError>(HasSubstr("needed.png")));
+    EXPECT_TRUE(needy->warned);
+    EXPECT_EQ(needy->numChildren(), 0);
+
+    open(second);
+    EXPECT_TRUE(WindowManager::isOpen(second));
 }
 
 TEST_F(WindowManagerTest, APositionInTheDataTakesThePlaceOfTheAlignmentFromThenOn) {
