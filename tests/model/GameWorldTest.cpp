@@ -171,8 +171,8 @@ TEST_F(GameWorldTest, EveryFiveMinutesItSavesAndReportsOnce) {
     world().initData();
     frames();
     std::vector<std::string> reports;
-    world().analytics = [&](std::string event, std::string, std::string summary, std::string,
-                            std::string levels) {
+    world().analytics = [&](const std::string& event, const std::string&, const std::string& summary,
+                            const std::string&, const std::string& levels) {
         reports.push_back(fmt::format("{} {} {}", event, summary, levels));
     };
     world().ruvidLevels = {12, 5, 1};

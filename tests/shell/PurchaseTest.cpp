@@ -47,7 +47,7 @@ protected:
         note(ApplicationCMD::PAYMENT_PACK_OK, "pack");
         note(ApplicationCMD::GET_MONEY_EFFECT, "effect");
         NResponder::add(ApplicationCMD::ITEM_USE, [this](config::ItemSource source) {
-            announced.push_back(source == config::ItemSource::PackReceived ? "whole pack" : "item");
+            announced.emplace_back(source == config::ItemSource::PackReceived ? "whole pack" : "item");
         });
         sdk::SDKManager::startUp();
         shell::LoginManager::login();
@@ -56,7 +56,7 @@ protected:
     }
 
     void note(const auto& event, const char* word) {
-        NResponder::add(event, [this, word] { announced.push_back(word); });
+        NResponder::add(event, [this, word] { announced.emplace_back(word); });
     }
 
     static void order(int product) {

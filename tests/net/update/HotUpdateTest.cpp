@@ -58,7 +58,7 @@ protected:
             fmt::format(R"(<Version resourceRoot="{}" langs="en_US" platforms="ios,pc" {}>)"
                         "<Library>{}</Library><Updates>{}</Updates></Version>",
                         standIn().url(resources), attributes, library, updates);
-        standIn().serve(versionFile, [file](auto&) { return file; });
+        standIn().serve(versionFile, [file](auto&) { return std::string(file); });
     }
 
     static std::string update(int number, std::string_view files) {

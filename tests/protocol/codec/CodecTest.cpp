@@ -129,6 +129,7 @@ TEST(Codec, SurvivesAnyDamageToAnArchive) {
     const Bytes whole = encode(PsArchivedInfo{.continents = {{.mines = {mine, mine}}}});
 
     std::mt19937 random(7);
+    int refused = 0;
     for (int round = 0; round < 5000; ++round) {
         Bytes damaged(whole.begin(), whole.end() - random() % 4);
         damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
@@ -136,8 +137,12 @@ TEST(Codec, SurvivesAnyDamageToAnArchive) {
             const Bytes once = encode(decode<PsArchivedInfo>(damaged));
             EXPECT_EQ(encode(decode<PsArchivedInfo>(once)), once);
         } catch (const FormatError&) {
+            ++refused;
         }
     }
+    // Both ways out are taken: some damage is refused, and some is read as another archive.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, 5000);
 }
 
 TEST(TextForm, ShowsWhatIsSetAndMasksSecrets) {

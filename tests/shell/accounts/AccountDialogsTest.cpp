@@ -53,7 +53,7 @@ protected:
             ++id;
         }
         const std::string list = fmt::format("<service><servers>{}</servers>{}</service>", servers, groups);
-        standIn().serve(standin::paths::serverList, [list](const auto&) { return list; });
+        standIn().serve(standin::paths::serverList, [list](const auto&) { return std::string(list); });
         loadServerList();
     }
 };

@@ -20,7 +20,7 @@ protected:
     static void accept() { tap(*findAll<GButton>().front()); }
     static void refuse() { tap(*findAll<GButton>().back()); }
 
-    ui::AlertAnswer noting(std::string note) {
+    ui::AlertAnswer noting(const std::string& note) {
         return {.callBack = [this, note] { m_answers.push_back(note); }};
     }
 
