@@ -23,12 +23,12 @@ std::shared_ptr<Bitmap> decodePicture(ByteView file, std::string_view name) {
 void LoaderUtil::loadBinary(const std::string& url, Callback<void(std::optional<Bytes>)> onComplete,
                             ProgressCallback onProgress) {
     const auto onDone = [url, onComplete](platform::Response& response) {
-        if (response.ok()) {
-            onComplete(std::move(response.body));
-        } else {
+        std::optional<Bytes> body;
+        if (response.ok())
+            body = std::move(response.body);
+        else
             Log::fatal(nullptr, "[LoaderUtil]loadBinary地址错误:", url);
-            onComplete(std::nullopt);
-        }
+        onComplete(std::move(body));
     };
     platform::Loader::instance().load({.url = url}, onDone, std::move(onProgress));
 }

@@ -76,7 +76,7 @@ std::optional<XmlValue> XML2Object::to(const pugi::xml_node& dp, bool ignorename
         return std::nullopt;
     XmlValue::Map tree;
     convert(root, tree, ignorenamespace, 0);
-    return XmlValue{std::move(tree)};
+    return std::optional<XmlValue>(std::in_place, std::move(tree));
 }
 
 std::optional<XmlValue::List> XML2Object::getListObject(const pugi::xml_node& xml, std::string_view root,
