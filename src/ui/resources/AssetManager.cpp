@@ -1,17 +1,12 @@
 #include "ui/resources/AssetManager.hpp"
 
-#include "engine/text/BitmapFonts.hpp"
 #include "framework/log/Log.hpp"
 #include "framework/system/SystemManager.hpp"
-#include "platform/audio/Sound.hpp"
 #include "platform/network/Address.hpp"
 #include "platform/network/Loader.hpp"
-#include "ui/packets/TexturePacket.hpp"
 #include "ui/resources/AssetKind.hpp"
-#include "ui/resources/JsonAsset.hpp"
 
 #include <fmt/format.h>
-#include <pugixml.hpp>
 
 namespace ruvid::ui {
 
@@ -170,94 +165,6 @@ void AssetManager::noteFailure(std::string_view reason) {
 void AssetManager::requireComplete() const {
     if (m_firstFailure)
         throw platform::StartError(*m_firstFailure);
-}
-
-void AssetManager::store(Bytes data, std::string_view contentType) {
-    const std::string& name = m_current.name;
-    switch (kindOf(data, AssetName(m_current.address).extension, contentType)) {
-    case AssetKind::Sound:
-        addSound(name, platform::Sound::decode(std::move(data), platform::Sound::Kind::Effect));
-        break;
-    case AssetKind::Picture:
-        addTexture(name, Texture::fromFile(data, name, m_current.scale.value_or(scaleFactor)));
-        break;
-    case AssetKind::CompressedTexture:
-        // Uploaded while the player is waiting anyway, and not in the frame that first shows it.
-        if (const TexturePtr texture = addAtfBytes(name, std::move(data), m_current.scale))
-            texture->page().reload();
-        break;
-    case AssetKind::Json:
-        addObject(name, std::make_shared<JsonAsset>(JsonAsset{nlohmann::json::parse(data)}));
-        break;
-    case AssetKind::Xml:
-        storeXml(data);
-        break;
-    case AssetKind::Other:
-        addByteArray(name, std::move(data));
-        break;
-    }
-}
-
-void AssetManager::storeXml(ByteView data) {
-    XmlPtr xml = parseXml(data);
-    if (!xml)
-        throw std::runtime_error("not well-formed XML");
-
-    // A description needs its picture, which may be further down the queue.
-    if (xml->child("TextureAtlas"))
-        m_atlasDescriptions.push_back(std::move(xml));
-    else if (xml->child("font"))
-        m_fontDescriptions.push_back(std::move(xml));
-    else
-        addXml(m_current.name, std::move(xml));
-}
-
-TexturePtr AssetManager::addAtfBytes(const std::string& name, Bytes bytes, std::optional<double> scale) {
-    if (!BytePacket::isPacketBytes(bytes)) {
-        addTexture(name, Texture::fromFile(bytes, name, scale.value_or(scaleFactor)));
-        return getTexture(name);
-    }
-
-    Log::log(this, "addAtfBytes:", name);
-    TexturePacket packet;
-    packet.unpack(std::move(bytes));
-    if (packet.textureAtlas())
-        addTextureAtlas(name, packet.textureAtlas());
-    else if (!packet.isFont())
-        addTexture(name, packet.texture());
-    return packet.texture();
-}
-
-void AssetManager::buildAtlas(const XmlPtr& description) {
-    const pugi::xml_node root = description->document_element();
-    const std::string name = AssetName(root.attribute("imagePath").value()).stem;
-    const TexturePtr texture = getTexture(name);
-    if (!texture) {
-        log(fmt::format("Cannot create atlas: texture '{}' is missing.", name));
-        return;
-    }
-    addTextureAtlas(name, std::make_shared<TextureAtlas>(texture, root));
-    if (keepAtlasXmls)
-        addXml(name, description);
-}
-
-void AssetManager::buildFont(const XmlPtr& description) {
-    const pugi::xml_node root = description->document_element();
-    const std::string name = AssetName(root.child("pages").child("page").attribute("file").value()).stem;
-    const TexturePtr texture = getTexture(name);
-    if (!texture) {
-        log(fmt::format("Cannot create bitmap font: texture '{}' is missing.", name));
-        return;
-    }
-    log(fmt::format("Adding bitmap font '{}'", name));
-    try {
-        const auto page = std::make_shared<Bitmap>(texture->page().decode());
-        engine::BitmapFonts::instance().add(name, engine::BitmapFont::parse(root, page));
-    } catch (const std::runtime_error& error) {
-        Log::fatal(this, "Cannot decode the font ", name, ": ", error.what());
-    }
-    if (keepFontXmls)
-        addXml(name, description);
 }
 
 void AssetManager::report(double ratio) {
