@@ -142,7 +142,6 @@ struct Matrix {
     }
 
     [[nodiscard]] constexpr double determinant() const { return a * d - b * c; }
-    [[nodiscard]] constexpr bool isUpright() const { return b == 0 && c == 0; }
 
     /// A matrix that squeezes the plane flat has no inverse, and gives one that takes every point to 0, 0.
     [[nodiscard]] constexpr Matrix inverted() const {
