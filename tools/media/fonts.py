@@ -19,6 +19,9 @@ from .sources import encode_png
 _FOLDER = ASSETS / "fonts"
 _STEM = "fontLibrary"
 
+FONT_PACKETS = "shared/font"
+"""Where the font packets lie, one folder for each packet. A language's `font` folder is a link to one of them."""
+
 _ASCII = frozenset(chr(code) for code in range(0x20, 0x7F))
 _KERNED = string.ascii_letters + ".,'"
 """Digits are left out: an amount that counts up must not change its width."""
@@ -64,18 +67,55 @@ def build_fonts(context: Context) -> None:
     recipes = read_toml(_FOLDER / "faces.toml")
     characters = _ASCII | set(recipes["extra_characters"]) | _shipped_characters()
     font_files = [system_font(font["file"]) for font in recipes["fonts"].values()]
-    packet = context.remembered(
-        lambda: font_library(recipes, characters),
-        recipes,
-        sorted(characters),
-        *font_files,
-        code=("fonts", "glyphs", "packing", "packet"),
-    )
-    context.tree.write(f"{TEXTURES}/font/{_STEM}.atf", packet)
+    for folder, recipe in _packets(recipes).items():
+        packet = context.remembered(
+            lambda recipe=recipe: font_library(recipe, characters),
+            recipe,
+            sorted(characters),
+            *font_files,
+            code=("fonts", "glyphs", "packing", "packet"),
+        )
+        context.tree.write(f"{folder}/{_STEM}.atf", packet)
 
     context.tree.write("fonts/fonts.conf", (_FOLDER / "fonts.conf").read_bytes())
     for name, file in recipes["carried"].items():
         context.tree.write(f"fonts/{name}", system_font(file).read_bytes())
+
+
+def font_folders() -> dict[str, str]:
+    """The folder that holds the font packet of each language."""
+    return _folders(read_toml(_FOLDER / "faces.toml"))
+
+
+def _folders(recipes: dict) -> dict[str, str]:
+    """Languages with the same fonts share the packet of the first of them."""
+    by_language = _recipes_by_language(recipes)
+    return {
+        language: f"{FONT_PACKETS}/{next(first for first in LANGUAGES if by_language[first] == recipe)}"
+        for language, recipe in by_language.items()
+    }
+
+
+def _packets(recipes: dict) -> dict[str, dict]:
+    """The recipes of the packets by their folders."""
+    by_language = _recipes_by_language(recipes)
+    return {folder: by_language[language] for language, folder in _folders(recipes).items()}
+
+
+def _recipes_by_language(recipes: dict) -> dict[str, dict]:
+    """The recipes of the faces with the fonts as each language changes them."""
+    changes = recipes.get("languages", {})
+    if unknown := sorted(set(changes) - set(LANGUAGES)):
+        raise MediaError(f"faces.toml changes the fonts of {', '.join(unknown)}, which the game does not ship")
+    common = {key: value for key, value in recipes.items() if key != "languages"}
+    by_language = {}
+    for language in LANGUAGES:
+        fonts = changes.get(language, {}).get("fonts", {})
+        if unknown := sorted(set(fonts) - set(recipes["fonts"])):
+            raise MediaError(f"faces.toml changes the fonts {', '.join(unknown)} for {language}, which it does not list")
+        changed = {name: font | fonts.get(name, {}) for name, font in recipes["fonts"].items()}
+        by_language[language] = common | {"fonts": changed}
+    return by_language
 
 
 def _shipped_characters() -> set[str]:

@@ -32,7 +32,11 @@ def build_all(context: Context) -> None:
 
 
 def _link_languages(context: Context) -> None:
+    font_folders = fonts.font_folders()
     for language in LANGUAGES:
         context.tree.link(f"{language}/sound", SOUNDS)
         for platform in PLATFORMS:
-            context.tree.link(f"{language}/atf-h/{platform}", TEXTURES)
+            folder = f"{language}/atf-h/{platform}"
+            for name in context.tree.names_in(TEXTURES):
+                context.tree.link(f"{folder}/{name}", f"{TEXTURES}/{name}")
+            context.tree.link(f"{folder}/font", font_folders[language])

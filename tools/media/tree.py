@@ -29,6 +29,11 @@ class MediaTree:
         path.unlink(missing_ok=True)
         path.symlink_to(relative)
 
+    def names_in(self, address: str) -> list[str]:
+        """The names of what this build has put straight into the folder `address`."""
+        folder = self._root / address
+        return sorted({path.relative_to(folder).parts[0] for path in self._wanted if folder in path.parents})
+
     def sweep(self) -> None:
         """Removes the files of earlier builds that this one did not ask for."""
         for path in sorted(self._root.rglob("*"), reverse=True):
@@ -43,4 +48,8 @@ class MediaTree:
         if path in self._wanted:
             raise MediaError(f"two sources make media/{address}")
         self._wanted.add(path)
+        # An earlier build may have made a folder on the way a link to another, which must not be written through.
+        for folder in reversed(path.relative_to(self._root).parents[:-1]):
+            if (self._root / folder).is_symlink():
+                (self._root / folder).unlink()
         return path

@@ -7,7 +7,10 @@
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cctype>
 #include <span>
+#include <tuple>
 
 namespace ruvid::platform {
 
@@ -39,10 +42,10 @@ public:
     }
 
     /// The fonts that add characters to those before them, the one most like `family` first.
-    std::span<FcPattern* const> ranking(const std::string& family, bool bold) {
-        const auto [entry, isNew] = m_rankings.try_emplace({family, bold});
+    std::span<FcPattern* const> ranking(const std::string& family, bool bold, const std::string& language) {
+        const auto [entry, isNew] = m_rankings.try_emplace({family, bold, language});
         if (isNew)
-            entry->second = rank(family, bold);
+            entry->second = rank(family, bold, language);
         const FcFontSet* fonts = entry->second.get();
         return fonts ? std::span(fonts->fonts, fonts->nfont) : std::span<FcPattern*>();
     }
@@ -50,9 +53,11 @@ public:
 private:
     using FontSet = Handle<FcFontSet, FcFontSetDestroy>;
 
-    [[nodiscard]] FontSet rank(const std::string& family, bool bold) const {
+    [[nodiscard]] FontSet rank(const std::string& family, bool bold, const std::string& language) const {
         const Handle<FcPattern, FcPatternDestroy> wish(FcPatternCreate());
         FcPatternAddString(wish.get(), FC_FAMILY, toFontconfig(family.c_str()));
+        if (!language.empty())
+            FcPatternAddString(wish.get(), FC_LANG, toFontconfig(language.c_str()));
         FcPatternAddInteger(wish.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
         FcPatternAddBool(wish.get(), FC_OUTLINE, FcTrue);
         FcConfigSubstitute(m_config.get(), wish.get(), FcMatchPattern);
@@ -62,7 +67,7 @@ private:
     }
 
     Handle<FcConfig, FcConfigDestroy> m_config{FcConfigCreate()};
-    std::map<std::pair<std::string, bool>, FontSet> m_rankings;
+    std::map<std::tuple<std::string, bool, std::string>, FontSet> m_rankings;
 };
 
 FontLibrary::FontLibrary() = default;
@@ -73,6 +78,13 @@ void FontLibrary::registerFont(const std::string& family, const std::filesystem:
     m_registered[family] = file;
 }
 
+void FontLibrary::setLanguage(std::string_view code) {
+    m_language.clear();
+    std::ranges::transform(code, std::back_inserter(m_language), [](char letter) {
+        return letter == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    });
+}
+
 const FontFace* FontLibrary::faceFor(const std::string& family, bool bold, char32_t character) {
     if (const auto registered = m_registered.find(family); registered != m_registered.end())
         if (const FontFace* face = open(registered->second, 0); face && face->hasCharacter(character))
@@ -80,7 +92,7 @@ const FontFace* FontLibrary::faceFor(const std::string& family, bool bold, char3
 
     if (!m_catalogue)
         m_catalogue = std::make_unique<Catalogue>();
-    for (const FcPattern* font : m_catalogue->ranking(family, bold)) {
+    for (const FcPattern* font : m_catalogue->ranking(family, bold, m_language)) {
         FcChar8* file = nullptr;
         if (!covers(font, character) || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
             continue;

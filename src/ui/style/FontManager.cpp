@@ -24,11 +24,16 @@ std::string FontManager::FONT_NAME_BLACK30() {
 }
 
 void FontManager::initialize() {
+    useLanguage();
     if (FONT_NAME_BLACK30() != thaiFamily)
         return;
     platform::FontLibrary::instance().registerFont(thaiFamily,
                                                    platform::Directories::instance().application / thaiFile);
     instance().m_embedFont = true;
+}
+
+void FontManager::useLanguage() {
+    platform::FontLibrary::instance().setLanguage(config::GameConfig::instance().newLanguage);
 }
 
 bool FontManager::isBitmapFont(std::string_view fontName) {

@@ -1,6 +1,7 @@
 #include "windows/settings/SelectLanguageDialog.hpp"
 
 #include "ui/navigation/WindowManager.hpp"
+#include "ui/style/FontManager.hpp"
 #include "ui/resources/ResourceManager.hpp"
 #include "ui/resources/ResourcePath.hpp"
 #include "ui/texts/LanguageManager.hpp"
@@ -64,6 +65,9 @@ void SelectLanguageDialog::loadEnd(bool loaded) {
         if (progress >= 1)
             onLoadFontComplete();
     };
+    FontManager::useLanguage();
+    // The faces of a language that was picked before must replace those of the one since, so its group is read again.
+    ResourceManager::removeTextureResource("font" + language);
     ResourceManager::loadResource("font" + language, {this, onProgress},
                                   ResourcePath::getNewFontDictionary());
 }
