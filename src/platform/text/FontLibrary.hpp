@@ -19,8 +19,8 @@ public:
     /// Makes a font file the first choice for `family`, whatever the font calls itself.
     void registerFont(const std::string& family, const std::filesystem::path& file);
 
-    /// The language, such as "zh_TW", whose forms of the characters that it shares with others are wanted from
-    /// now on. The aliases may name another font for it.
+    /// The language, such as "zh_TW", whose forms of the characters that it shares with others are wanted
+    /// from now on. The aliases may name another font for it.
     void setLanguage(std::string_view code);
 
     /// Null when no font at all can draw `character`. A face lives as long as the library.

@@ -22,12 +22,12 @@ public:
     /// The plain outline family for the language that the texts are in now.
     [[nodiscard]] static std::string FONT_NAME_BLACK30();
 
-    /// Registers the Thai font that the game carries, if the texts are in Thai, and makes the outline fonts take the
-    /// forms of the texts' language.
+    /// Registers the Thai font that the game carries, if the texts are in Thai, and makes the outline fonts
+    /// take the forms of the texts' language.
     static void initialize();
 
-    /// Makes the outline fonts take the forms of the language that the texts are in now: Chinese characters, for
-    /// one, are drawn in Traditional forms for Traditional Chinese. Texts laid out before keep their glyphs.
+    /// Makes the outline fonts take the forms of the language that the texts are in now: Traditional Chinese
+    /// gets the Traditional forms. Texts laid out before keep their glyphs.
     static void useLanguage();
 
     /// Whether that font is registered.

@@ -1,9 +1,9 @@
 #include "windows/settings/SelectLanguageDialog.hpp"
 
 #include "ui/navigation/WindowManager.hpp"
-#include "ui/style/FontManager.hpp"
 #include "ui/resources/ResourceManager.hpp"
 #include "ui/resources/ResourcePath.hpp"
+#include "ui/style/FontManager.hpp"
 #include "ui/texts/LanguageManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
 
@@ -66,7 +66,8 @@ void SelectLanguageDialog::loadEnd(bool loaded) {
             onLoadFontComplete();
     };
     FontManager::useLanguage();
-    // The faces of a language that was picked before must replace those of the one since, so its group is read again.
+    // A language picked before has its group already; it is read again, so that its faces replace those of
+    // the language since.
     ResourceManager::removeTextureResource("font" + language);
     ResourceManager::loadResource("font" + language, {this, onProgress},
                                   ResourcePath::getNewFontDictionary());
