@@ -101,6 +101,21 @@ class Tree(InFolder):
         build("kept")
         self.assertEqual([(path.name, path.stat().st_mtime) for path in (self.folder / "en_US/textures").iterdir()], [("kept", 0)])
 
+    def test_a_folder_that_was_a_link_is_not_written_through(self):
+        tree = MediaTree(self.folder)
+        tree.write("shared/kept", b"data")
+        tree.link("en_US/textures", "shared")
+        tree.sweep()
+
+        tree = MediaTree(self.folder)
+        tree.write("shared/kept", b"data")
+        tree.write("en_US/textures/own", b"other")
+        tree.link("en_US/textures/kept", "shared/kept")
+        tree.sweep()
+        self.assertEqual(sorted(path.name for path in (self.folder / "shared").iterdir()), ["kept"])
+        self.assertFalse((self.folder / "en_US/textures").is_symlink())
+        self.assertEqual((self.folder / "en_US/textures/kept").read_bytes(), b"data")
+
 
 class Texts(InFolder):
     def test_faulty_translations_fail_the_build(self):

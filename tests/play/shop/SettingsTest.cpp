@@ -1,8 +1,11 @@
 #include "config/GameConfig.hpp"
+#include "engine/text/BitmapFonts.hpp"
+#include "platform/text/FontLibrary.hpp"
 #include "play/shop/ShoppingTest.hpp"
 #include "shell/accounts/LoginManager.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/sound/SoundModelLocator.hpp"
+#include "ui/style/FontManager.hpp"
 #include "windows/settings/LanguageItem.hpp"
 #include "windows/settings/SettingRow.hpp"
 
@@ -74,6 +77,34 @@ TEST_F(SettingsTest, AChosenLanguageHoldsForTheRun) {
     restart();
     openSettings();
     EXPECT_TRUE(shows("语言 (简体中文)"));
+}
+
+TEST_F(SettingsTest, EachChineseLanguageGetsItsOwnFormsOfTheCharacters) {
+    // Traditional Chinese puts its full stop in the middle of the square, Simplified Chinese puts it low.
+    const auto fullStopTop = [] {
+        return engine::BitmapFonts::instance()
+            .find(FontManager::FONT_NAME_BLACK30_GLOW)
+            ->find(U'。')
+            ->offset.y;
+    };
+    // The two fonts draw the speech radical of 說 differently.
+    const auto outlineGlyph = [] {
+        const platform::FontFace* face = platform::FontLibrary::instance().faceFor("SimHei", false, U'說');
+        return face->shape(U"說", false).at(0).index;
+    };
+    setLanguage("zh_CN");
+    startAsDeveloper();
+    const double simplifiedTop = fullStopTop();
+    const std::uint32_t simplifiedGlyph = outlineGlyph();
+
+    for (const auto& [name, isTraditional] :
+         {std::pair{"繁體中文", true}, {"简体中文", false}, {"繁體中文", true}, {"简体中文", false}}) {
+        openLanguages();
+        tapText(name);
+        waitForWindow(DIALOG_SETTING);
+        EXPECT_EQ(fullStopTop() < simplifiedTop, isTraditional) << name;
+        EXPECT_EQ(outlineGlyph() != simplifiedGlyph, isTraditional) << name;
+    }
 }
 
 TEST_F(SettingsTest, ALanguageThatFailsToLoadLeavesTheOldOne) {
