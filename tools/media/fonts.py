@@ -8,7 +8,7 @@ from typing import Iterator
 
 from PIL import Image
 
-from .context import TEXTURES, Context
+from .context import Context
 from .glyphs import Font, Pen, system_font
 from .packet import add_element, font_packet
 from .packing import PAGE_SIZE, pack_rows
