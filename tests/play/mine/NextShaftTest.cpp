@@ -94,6 +94,19 @@ TEST_F(NextShaftWidgets, NoShaftOpensWhenTheDealFallsThroughDuringTheBlast) {
     }
 }
 
+TEST_F(NextShaftWidgets, ClosingTheGameDuringTheBlastNeitherChargesNorOpens) {
+    start({.level = 10});
+    setCash(openingPrice(2));
+    scrollAndTap(*buttons().back());
+    advance(0.5s);
+
+    restart();
+    EXPECT_EQ(world().shaftCount(), 1);
+    EXPECT_EQ(cash(), openingPrice(2));
+    ASSERT_EQ(buttons().size(), 1);
+    EXPECT_TRUE(buttons().back()->isEnabled()) << "The shaft is offered again";
+}
+
 TEST_F(NextShaftWidgets, ALockedShaftIsPaidForAndThenWaitedFor) {
     start({.shafts = 4});
     look("mine-next-locked");
