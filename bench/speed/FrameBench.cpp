@@ -46,6 +46,7 @@ protected:
                 result.quietAllocations += allocations;
             }
         }
+        screenshot(view);
         std::ranges::sort(result.work);
         return result;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObject.hpp"
 #include "engine/render/QuadBatch.hpp"
+#include "engine/render/QuadRecording.hpp"
 
 namespace ruvid::engine {
 
@@ -106,6 +107,17 @@ Painter Painter::transformed(const Matrix& inner) const {
     Painter painter = *this;
     painter.m_transform = m_transform * inner;
     return painter;
+}
+
+Painter Painter::drawingInto(QuadBatch& batch) const {
+    Painter painter(batch, m_transform, m_clip);
+    painter.m_alpha = m_alpha;
+    painter.m_filter = m_filter;
+    return painter;
+}
+
+void Painter::drawRecorded(const QuadRecording& recording) {
+    m_batch.add(recording.quads());
 }
 
 void Painter::fillRect(const Rect& area, Color color, double alpha) {

@@ -7,6 +7,7 @@ namespace ruvid::engine {
 
 class DisplayObject;
 class QuadBatch;
+class QuadRecording;
 
 /// What a display object draws itself with. Rectangles are in the object's own coordinates; its position,
 /// alpha, filter and clipping, and those of its ancestors, are applied here. None of them ends a batch.
@@ -36,6 +37,9 @@ public:
     void drawRegion(TexturePage& page, const Rect& region, const Rect& area, Color tint = untinted,
                     double alpha = 1);
 
+    /// Adds again the quads of a recording that holds for this painter.
+    void drawRecorded(const QuadRecording& recording);
+
     /// Whether anything drawn inside `area` could be seen.
     [[nodiscard]] bool isInView(const Rect& area) const { return m_transform.apply(area).intersects(m_clip); }
 
@@ -44,6 +48,17 @@ public:
 
     /// From the object's coordinates to the window's real pixels.
     [[nodiscard]] const Matrix& transform() const { return m_transform; }
+
+    /// The part of the window that is drawn into, in its real pixels.
+    [[nodiscard]] const Rect& clip() const { return m_clip; }
+
+    [[nodiscard]] double alpha() const { return m_alpha; }
+
+    /// The colours are taken through this; none if null.
+    [[nodiscard]] const ColorMatrix* filter() const { return m_filter; }
+
+    /// The same painter, adding its quads to `batch`.
+    [[nodiscard]] Painter drawingInto(QuadBatch& batch) const;
 
     /// How many real pixels one unit takes: the resolution at which to rasterise outlines.
     [[nodiscard]] double pixelScale() const { return std::sqrt(std::abs(m_transform.determinant())); }

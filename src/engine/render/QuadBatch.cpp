@@ -22,10 +22,26 @@ bool fits(const std::vector<T>& slots, const T& item, std::size_t limit) {
     return slots.size() < limit || std::ranges::find(slots, item) != slots.end();
 }
 
+template <typename T>
+bool fitAll(const std::vector<T>& slots, const std::vector<T>& items, std::size_t limit) {
+    const auto added = std::ranges::count_if(
+        items, [&](const T& item) { return std::ranges::find(slots, item) == slots.end(); });
+    return slots.size() + added <= limit;
+}
+
+/// For each slot of `items`, and for none (0), the slot that it has in `slots`.
+template <typename T, std::size_t limit>
+std::array<std::uint8_t, limit + 1> slotsOf(std::vector<T>& slots, const std::vector<T>& items) {
+    std::array<std::uint8_t, limit + 1> numbers{};
+    for (std::size_t index = 0; index < items.size(); ++index)
+        numbers[index + 1] = slotOf(slots, items[index]);
+    return numbers;
+}
+
 } // namespace
 
-QuadBatch::QuadBatch() {
-    m_vertices.reserve(4 * Gpu::maxQuads);
+QuadBatch::QuadBatch(std::size_t quads) {
+    m_vertices.reserve(4 * quads);
     m_sources.reserve(Gpu::maxTextures);
     m_filters.reserve(Gpu::maxFilters);
 }
@@ -49,9 +65,29 @@ void QuadBatch::add(const std::array<Corner, 4>& corners, const Style& style) {
     ++m_statistics.quads;
 }
 
+void QuadBatch::add(const QuadBatch& recorded) {
+    if (!hasRoomFor(recorded))
+        flush();
+
+    const auto pages = slotsOf<Source, Gpu::maxTextures>(m_sources, recorded.m_sources);
+    const auto filters = slotsOf<ColorMatrix, Gpu::maxFilters>(m_filters, recorded.m_filters);
+    const auto added =
+        m_vertices.insert(m_vertices.end(), recorded.m_vertices.begin(), recorded.m_vertices.end());
+    for (auto vertex = added; vertex != m_vertices.end(); ++vertex) {
+        vertex->texture = pages[vertex->texture];
+        vertex->filter = filters[vertex->filter];
+    }
+    m_statistics.quads += recorded.m_statistics.quads;
+}
+
 FrameStatistics QuadBatch::finish() {
     flush();
     return m_statistics;
+}
+
+void QuadBatch::discard() {
+    m_statistics = {};
+    clear();
 }
 
 bool QuadBatch::hasRoomFor(const Style& style) const {
@@ -60,9 +96,17 @@ bool QuadBatch::hasRoomFor(const Style& style) const {
            (!style.filter || fits(m_filters, *style.filter, Gpu::maxFilters));
 }
 
+bool QuadBatch::hasRoomFor(const QuadBatch& recorded) const {
+    return m_vertices.size() + recorded.m_vertices.size() <= 4 * Gpu::maxQuads &&
+           fitAll(m_sources, recorded.m_sources, Gpu::maxTextures) &&
+           fitAll(m_filters, recorded.m_filters, Gpu::maxFilters);
+}
+
 void QuadBatch::flush() {
     if (m_vertices.empty())
         return;
+    if (!m_gpu)
+        throw std::length_error("A recording of quads has no room for more");
 
     std::array<const platform::GpuTexture*, Gpu::maxTextures> textures{};
     std::ranges::transform(m_sources, textures.begin(), [this](const Source& source) {

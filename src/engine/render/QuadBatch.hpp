@@ -31,14 +31,23 @@ public:
         Pixel tint;
     };
 
-    QuadBatch();
+    /// Makes room for `quads` at once.
+    explicit QuadBatch(std::size_t quads = platform::Gpu::maxQuads);
 
     void begin(platform::Gpu& gpu);
     void add(const std::array<Corner, 4>& corners, const Style& style);
+
+    /// Adds what `recorded` has gathered without ever being begun or drawn, as it was added there.
+    void add(const QuadBatch& recorded);
+
     FrameStatistics finish();
+
+    /// Forgets what has been added, and keeps the memory for more.
+    void discard();
 
 private:
     [[nodiscard]] bool hasRoomFor(const Style& style) const;
+    [[nodiscard]] bool hasRoomFor(const QuadBatch& recorded) const;
     void flush();
     void clear();
 

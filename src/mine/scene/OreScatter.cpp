@@ -15,15 +15,25 @@ void OreScatter::scatter(const Rect& area, double scale) {
     const double sine = scale * std::sin(angle);
     m_lumps.push_back({cosine, sine, -sine, cosine, random.between(area.x, area.right()),
                        random.between(area.y, area.bottom())});
+    m_drawn.forget();
 }
 
 void OreScatter::showOre() {
     m_picture = art::ore("stone");
+    m_drawn.forget();
 }
 
 void OreScatter::draw(engine::Painter& painter) {
     if (!m_picture)
         return;
+    if (!m_drawn.holdsFor(painter)) {
+        engine::Painter recorder = m_drawn.record(painter);
+        drawLumps(recorder);
+    }
+    painter.drawRecorded(m_drawn);
+}
+
+void OreScatter::drawLumps(engine::Painter& painter) const {
     const Rect area = Rect(m_picture->size()).translated(Rect(m_picture->size()).center() * -1);
     const Rect nearView = painter.view().inflated(std::hypot(area.x, area.y));
     for (const Matrix& lump : m_lumps)

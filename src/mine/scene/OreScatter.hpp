@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/DisplayObject.hpp"
+#include "engine/render/QuadRecording.hpp"
 #include "engine/render/Texture.hpp"
 
 #include <vector>
@@ -26,9 +27,14 @@ protected:
     void draw(engine::Painter& painter) override;
 
 private:
+    void drawLumps(engine::Painter& painter) const;
+
     /// Each leads from the picture, with its middle at the origin, to the rock.
     std::vector<Matrix> m_lumps;
     TexturePtr m_picture;
+
+    /// The lumps as they were last drawn: while the rock lies still they are copied, not worked out again.
+    engine::QuadRecording m_drawn;
 };
 
 } // namespace ruvid::mine

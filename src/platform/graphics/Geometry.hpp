@@ -113,6 +113,8 @@ struct Matrix {
     double tx = 0;
     double ty = 0;
 
+    constexpr bool operator==(const Matrix&) const = default;
+
     /// The transformation that lays `from` onto `to`.
     static constexpr Matrix mapping(const Rect& from, const Rect& to) {
         const double scaleX = to.width / from.width;
