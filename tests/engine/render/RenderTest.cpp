@@ -1,6 +1,8 @@
 #include "engine/display/Shape.hpp"
 #include "engine/display/SlicedImage.hpp"
 #include "engine/fixtures/StageTest.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/QuadRecording.hpp"
 #include "engine/render/TextureAtlas.hpp"
 #include "platform/graphics/AppWindow.hpp"
 
@@ -128,6 +130,54 @@ TEST_F(RenderTest, DrawCallsGrowOnlyWithPagesBeyondEightAndWhatIsOutOfViewIsSkip
     far.setY(500);
     expectPixels({{1, 501, green}});
     EXPECT_EQ(display().lastFrame().drawCalls, 2);
+}
+
+/// Two squares side by side, red and green on pages of their own, drawn through a recording.
+class RecordedSquares : public DisplayObject {
+public:
+    RecordedSquares(TexturePtr left, TexturePtr right) : m_left(std::move(left)), m_right(std::move(right)) {}
+
+    int recordings = 0;
+
+    [[nodiscard]] Rect localBounds() const override { return {0, 0, 20, 10}; }
+
+protected:
+    void draw(engine::Painter& painter) override {
+        if (!m_drawn.holdsFor(painter)) {
+            ++recordings;
+            engine::Painter recorder = m_drawn.record(painter);
+            recorder.drawTexture(*m_left, {0, 0, 10, 10});
+            recorder.drawTexture(*m_right, {10, 0, 10, 10});
+        }
+        painter.drawRecorded(m_drawn);
+    }
+
+private:
+    TexturePtr m_left;
+    TexturePtr m_right;
+    engine::QuadRecording m_drawn;
+};
+
+TEST_F(RenderTest, RecordedQuadsAreCopiedWhileTheyLieStillAndWorkedOutAgainWhenTheyMove) {
+    stage().add<Image>(solidTexture(10, 10, blue));
+    auto& holder = stage().addAt<Sprite>({10, 0});
+    auto& squares = holder.add<RecordedSquares>(solidTexture(2, 2, red), solidTexture(2, 2, green));
+
+    for (int frame = 0; frame < 3; ++frame)
+        expectPixels({{5, 5, blue}, {15, 5, red}, {25, 5, green}, {35, 5, black}});
+    EXPECT_EQ(squares.recordings, 1);
+    EXPECT_EQ(display().lastFrame().drawCalls, 1);
+    EXPECT_EQ(display().lastFrame().quads, 3);
+
+    holder.setY(20);
+    expectPixels({{15, 5, black}, {15, 25, red}, {25, 25, green}});
+    holder.setFilter(ColorMatrix::brightness(0.5F));
+    expectPixels({{15, 25, 0x800000}});
+    holder.setAlpha(0.5);
+    expectPixels({{15, 25, 0x400000}});
+    holder.setClipRect(Rect(0, 0, 10, 100));
+    expectPixels({{15, 25, 0x400000}, {25, 25, black}});
+    EXPECT_EQ(squares.recordings, 5);
 }
 
 TEST_F(RenderTest, AFinePatternDrawnSmallBlendsRatherThanFlickersAndShowsEdits) {
