@@ -116,8 +116,8 @@ Painter Painter::drawingInto(QuadBatch& batch) const {
     return painter;
 }
 
-void Painter::drawRecorded(const QuadRecording& recording) {
-    m_batch.add(recording.quads());
+void Painter::drawRecorded(QuadRecording& recording) {
+    recording.addTo(m_batch);
 }
 
 void Painter::fillRect(const Rect& area, Color color, double alpha) {

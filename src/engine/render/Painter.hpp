@@ -38,7 +38,7 @@ public:
                     double alpha = 1);
 
     /// Adds again the quads of a recording that holds for this painter.
-    void drawRecorded(const QuadRecording& recording);
+    void drawRecorded(QuadRecording& recording);
 
     /// Whether anything drawn inside `area` could be seen.
     [[nodiscard]] bool isInView(const Rect& area) const { return m_transform.apply(area).intersects(m_clip); }

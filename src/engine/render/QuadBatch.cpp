@@ -65,18 +65,21 @@ void QuadBatch::add(const std::array<Corner, 4>& corners, const Style& style) {
     ++m_statistics.quads;
 }
 
-void QuadBatch::add(const QuadBatch& recorded) {
+void QuadBatch::add(const QuadBatch& recorded, Placement& last) {
     if (!hasRoomFor(recorded))
         flush();
 
-    const auto pages = slotsOf<Source, Gpu::maxTextures>(m_sources, recorded.m_sources);
-    const auto filters = slotsOf<ColorMatrix, Gpu::maxFilters>(m_filters, recorded.m_filters);
-    const auto added =
-        m_vertices.insert(m_vertices.end(), recorded.m_vertices.begin(), recorded.m_vertices.end());
-    for (auto vertex = added; vertex != m_vertices.end(); ++vertex) {
-        vertex->texture = pages[vertex->texture];
-        vertex->filter = filters[vertex->filter];
+    const Slots slots{slotsOf<Source, Gpu::maxTextures>(m_sources, recorded.m_sources),
+                      slotsOf<ColorMatrix, Gpu::maxFilters>(m_filters, recorded.m_filters)};
+    if (slots != last.slots || last.vertices.size() != recorded.m_vertices.size()) {
+        last.slots = slots;
+        last.vertices = recorded.m_vertices;
+        for (platform::Vertex& vertex : last.vertices) {
+            vertex.texture = slots.pages[vertex.texture];
+            vertex.filter = slots.filters[vertex.filter];
+        }
     }
+    m_vertices.insert(m_vertices.end(), last.vertices.begin(), last.vertices.end());
     m_statistics.quads += recorded.m_statistics.quads;
 }
 

@@ -37,8 +37,24 @@ public:
     void begin(platform::Gpu& gpu);
     void add(const std::array<Corner, 4>& corners, const Style& style);
 
-    /// Adds what `recorded` has gathered without ever being begun or drawn, as it was added there.
-    void add(const QuadBatch& recorded);
+    /// For each page and filter of a recording, its slot in the batch that it was added to.
+    struct Slots {
+        std::array<std::uint8_t, platform::Gpu::maxTextures + 1> pages{};
+        std::array<std::uint8_t, platform::Gpu::maxFilters + 1> filters{};
+
+        bool operator==(const Slots&) const = default;
+    };
+
+    /// The vertices of a recording as they were last added to a batch, with the slots that they had there.
+    /// In a frame like the last they are the same again, and are copied as they are.
+    struct Placement {
+        std::vector<platform::Vertex> vertices;
+        Slots slots;
+    };
+
+    /// Adds what `recorded` has gathered without ever being begun or drawn, as it was added there. `last`
+    /// must be empty after a change to `recorded`.
+    void add(const QuadBatch& recorded, Placement& last);
 
     FrameStatistics finish();
 

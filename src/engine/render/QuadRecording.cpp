@@ -12,6 +12,7 @@ bool QuadRecording::holdsFor(const Painter& painter) const {
 
 Painter QuadRecording::record(const Painter& painter) {
     m_quads.discard();
+    m_placed.vertices.clear();
     m_recorded = true;
     m_transform = painter.transform();
     m_clip = painter.clip();

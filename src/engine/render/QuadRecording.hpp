@@ -23,10 +23,12 @@ public:
     /// To be called whenever the object would draw something else.
     void forget() { m_recorded = false; }
 
-    [[nodiscard]] const QuadBatch& quads() const { return m_quads; }
+    /// Adds the quads to `batch`.
+    void addTo(QuadBatch& batch) { batch.add(m_quads, m_placed); }
 
 private:
     QuadBatch m_quads;
+    QuadBatch::Placement m_placed;
     bool m_recorded = false;
     Matrix m_transform;
     Rect m_clip;
