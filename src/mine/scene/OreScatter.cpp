@@ -34,11 +34,15 @@ void OreScatter::draw(engine::Painter& painter) {
 }
 
 void OreScatter::drawLumps(engine::Painter& painter) const {
+    if (m_picture->region().isEmpty())
+        return;
     const Rect area = Rect(m_picture->size()).translated(Rect(m_picture->size()).center() * -1);
+    // What `drawTexture` would work out for each lump, since they all share it.
+    const Rect stored = Matrix::mapping(Rect(m_picture->size()), area).apply(m_picture->content());
     const Rect nearView = painter.view().inflated(std::hypot(area.x, area.y));
     for (const Matrix& lump : m_lumps)
         if (nearView.contains({lump.tx, lump.ty}))
-            painter.transformed(lump).drawTexture(*m_picture, area);
+            painter.transformed(lump).drawRegion(m_picture->page(), m_picture->region(), stored);
 }
 
 } // namespace ruvid::mine
