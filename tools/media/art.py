@@ -30,7 +30,7 @@ def build_atlas(context: Context, folder: Path) -> list[str]:
         return packets
 
     inputs = [(picture.name, picture.key, picture.trimmable) for picture in pictures]
-    packets = context.remembered(make, folder.name, inputs, code=("art", "atlas", "packing", "packet"))
+    packets = context.remembered(make, folder.name, inputs, code=("art", "atlas", "packing", "packet", "sources"))
     for address, packet in packets.items():
         context.tree.write(f"{TEXTURES}/{address}", packet)
     return list(packets)

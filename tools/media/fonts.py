@@ -73,7 +73,7 @@ def build_fonts(context: Context) -> None:
             recipe,
             sorted(characters),
             *font_files,
-            code=("fonts", "glyphs", "packing", "packet"),
+            code=("fonts", "glyphs", "packing", "packet", "sources"),
         )
         context.tree.write(f"{folder}/{_STEM}.atf", packet)
 

@@ -1,13 +1,16 @@
 """Reads a folder of SVG sources into pictures, and renders them."""
 
 import io
+import struct
 import xml.etree.ElementTree as ET
+import zlib
 from collections import Counter
 from concurrent.futures import Executor
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Iterable, Iterator
 
+import numpy as np
 from PIL import Image
 
 from . import programs
@@ -26,7 +29,7 @@ class Picture:
 
     @property
     def key(self) -> str:
-        return digest(self.svg, self.scale, programs.version("rsvg-convert"))
+        return digest(self.svg, self.scale, programs.version("rsvg-convert"), PNG_FORM)
 
 
 class Studio:
@@ -76,7 +79,8 @@ class Studio:
     def _render(self, picture: Picture) -> bytes:
         def render() -> bytes:
             try:
-                return programs.run("rsvg-convert", "--zoom", picture.scale, feed=picture.svg.encode())
+                png = programs.run("rsvg-convert", "--zoom", picture.scale, feed=picture.svg.encode())
+                return encode_png(decode_png(png))
             except MediaError as error:
                 raise MediaError(f"picture '{picture.name}': {error}") from None
 
@@ -87,7 +91,25 @@ def decode_png(png: bytes) -> Image.Image:
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
+PNG_FORM = "RGBA, rows unfiltered, zlib level 9"
+"""How the game's pictures are written. Flat art compresses better with its rows left unfiltered than with the
+filters that an encoder picks, and it inflates in half the time, as nothing is left to undo."""
+
+
 def encode_png(image: Image.Image) -> bytes:
-    output = io.BytesIO()
-    image.save(output, "PNG")
-    return output.getvalue()
+    if image.mode != "RGBA":
+        image = image.convert("RGBA")
+    width, height = image.size
+    rows = np.zeros((height, 1 + 4 * width), np.uint8)  # each row opens with its filter, 0 for none
+    rows[:, 1:] = np.frombuffer(image.tobytes(), np.uint8).reshape(height, 4 * width)
+
+    def chunk(kind: bytes, data: bytes) -> bytes:
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8 bits, RGBA, not interlaced
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", header)
+        + chunk(b"IDAT", zlib.compress(rows.tobytes(), 9))
+        + chunk(b"IEND", b"")
+    )
