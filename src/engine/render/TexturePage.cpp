@@ -3,6 +3,7 @@
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/graphics/AppWindow.hpp"
+#include "platform/graphics/BandDecoder.hpp"
 #include "platform/graphics/Gpu.hpp"
 
 #include <fmt/format.h>
@@ -14,6 +15,9 @@ namespace {
 /// Few enough to stay in the processor's cache on their way to the GPU, and a whole number at every level.
 constexpr int rowsPerBand = 32;
 
+/// How often the loop looks for decoded bands, so that the workers seldom wait for it.
+constexpr Milliseconds decodedBandsPolled = 1ms;
+
 void writeBand(platform::GpuTexture& texture, const Bitmap& band, int top, int level) {
     if (level == 0)
         texture.write(band.pixels(), top);
@@ -24,11 +28,14 @@ void writeBand(platform::GpuTexture& texture, const Bitmap& band, int top, int l
 } // namespace
 
 TexturePage::TexturePage(ByteView file, std::string id)
-    : m_id(std::move(id)), m_size(Bitmap::measure(file)), m_file(file.begin(), file.end()) {}
+    : m_id(std::move(id)),
+      m_size(Bitmap::measure(file)),
+      m_file(std::make_shared<const Bytes>(file.begin(), file.end())) {}
 
 TexturePage::TexturePage(Bitmap bitmap, std::string id)
     : m_id(std::move(id)), m_size(bitmap.size()), m_bitmap(std::move(bitmap)) {}
 
+// A timer of a page that has gone is dropped by the loop.
 TexturePage::~TexturePage() = default;
 
 Bitmap& TexturePage::edit(const Rect& area) {
@@ -38,12 +45,52 @@ Bitmap& TexturePage::edit(const Rect& area) {
 }
 
 void TexturePage::unload() {
+    stopDecoding();
     m_gpuTextures = {};
 }
 
 void TexturePage::reload() {
-    if (auto& window = platform::AppWindow::instance(); window.isOpen())
+    auto& window = platform::AppWindow::instance();
+    if (!window.isOpen())
+        return;
+    const auto& texture = m_gpuTextures.front();
+    if (m_file && (!texture || texture->isLost()))
+        startDecoding(window.gpu());
+    else if (!m_decoding)
         upload(window.gpu());
+}
+
+void TexturePage::startDecoding(platform::Gpu& gpu) {
+    stopDecoding();
+    m_gpuTextures.front() =
+        std::make_unique<platform::GpuTexture>(gpu, toInt32(m_size.width), toInt32(m_size.height));
+    m_decoding = std::make_unique<platform::BandDecoder>(m_file, rowsPerBand);
+    m_decodingTimer = platform::EventLoop::instance().setInterval(decodedBandsPolled,
+                                                                  {this, [this] { takeDecoded(false); }});
+}
+
+void TexturePage::takeDecoded(bool wait) {
+    platform::GpuTexture& texture = *m_gpuTextures.front();
+    if (texture.isLost())
+        return stopDecoding();
+    const auto write = [&](const Bitmap& band, int top) { texture.write(band.pixels(), top); };
+    try {
+        if (wait)
+            m_decoding->takeAll(write);
+        else if (!m_decoding->takeReady(write))
+            return;
+    } catch (const platform::PictureError& error) {
+        report(error);
+        write(Bitmap(toInt32(m_size.width), toInt32(m_size.height)), 0);
+    }
+    stopDecoding();
+}
+
+void TexturePage::stopDecoding() {
+    if (!m_decoding)
+        return;
+    m_decoding.reset();
+    platform::EventLoop::instance().clearTimer(std::exchange(m_decodingTimer, {}));
 }
 
 void TexturePage::restore() {
@@ -58,6 +105,8 @@ bool TexturePage::isOnGpu() const {
 
 platform::GpuTexture& TexturePage::upload(platform::Gpu& gpu, int level) {
     auto& texture = m_gpuTextures.at(level);
+    if (level == 0 && m_decoding)
+        takeDecoded(true);
     if (!texture || texture->isLost()) {
         const auto side = [level](double length) { return toInt32(std::ceil(length / (1 << level))); };
         texture = std::make_unique<platform::GpuTexture>(gpu, side(m_size.width), side(m_size.height));
@@ -74,10 +123,10 @@ platform::GpuTexture& TexturePage::upload(platform::Gpu& gpu, int level) {
 
 void TexturePage::fill(platform::GpuTexture& texture, int level) const {
     const auto write = [&](const Bitmap& band, int top) { writeBand(texture, band, top, level); };
-    if (m_file.empty())
+    if (!m_file)
         return write(m_bitmap, 0);
     try {
-        Bitmap::decodeInBands(m_file, rowsPerBand, write);
+        Bitmap::decodeInBands(*m_file, rowsPerBand, write);
     } catch (const platform::PictureError& error) {
         report(error);
         write(Bitmap(toInt32(m_size.width), toInt32(m_size.height)), 0);
@@ -86,7 +135,7 @@ void TexturePage::fill(platform::GpuTexture& texture, int level) const {
 
 Bitmap TexturePage::decode() const {
     try {
-        return m_file.empty() ? m_bitmap : Bitmap::decode(m_file);
+        return m_file ? Bitmap::decode(*m_file) : m_bitmap;
     } catch (const platform::PictureError& error) {
         report(error);
         return {1, 1};

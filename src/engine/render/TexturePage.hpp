@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/EventLoop.hpp"
 #include "platform/graphics/Bitmap.hpp"
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string>
 
 namespace ruvid::platform {
+class BandDecoder;
 class Gpu;
 class GpuTexture;
 } // namespace ruvid::platform
@@ -16,8 +18,10 @@ namespace ruvid::engine {
 /// One whole picture as the GPU holds it; textures are regions of a page.
 ///
 /// A page keeps its source, and goes to the GPU when it is first drawn. So it comes back by itself after
-/// `unload` or the loss of the graphics context, and a game that draws nothing decodes nothing.
-class TexturePage {
+/// `unload` or the loss of the graphics context, and a game that draws nothing decodes nothing. One that is
+/// asked for ahead (`reload`) is decoded on a worker thread while the loop goes on, and is complete before it
+/// is first drawn.
+class TexturePage : public Owner {
 public:
     /// Each level is half the size of the one before, for drawing small without flicker.
     static constexpr int levels = 3;
@@ -45,7 +49,8 @@ public:
     /// Gives the GPU memory back.
     void unload();
 
-    /// Goes to the GPU now, if there is one, rather than in the frame that first needs it.
+    /// Goes to the GPU now, if there is one, rather than in the frame that first needs it. A page from a file
+    /// is decoded beside the loop.
     void reload();
 
     [[nodiscard]] bool isOnGpu() const;
@@ -64,9 +69,17 @@ private:
     void fill(platform::GpuTexture& texture, int level) const;
     void report(const platform::PictureError& error) const;
 
+    void startDecoding(platform::Gpu& gpu);
+
+    /// Uploads what the worker has decoded; with `wait`, all the rest of the page.
+    void takeDecoded(bool wait);
+    void stopDecoding();
+
     std::string m_id;
     Size m_size;
-    Bytes m_file;
+    std::shared_ptr<const Bytes> m_file;
+    std::unique_ptr<platform::BandDecoder> m_decoding;
+    platform::TimerId m_decodingTimer{};
     Bitmap m_bitmap;
     Rect m_changed;
     bool m_edited = false;

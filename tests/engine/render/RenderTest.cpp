@@ -4,6 +4,8 @@
 #include "engine/render/Painter.hpp"
 #include "engine/render/QuadRecording.hpp"
 #include "engine/render/TextureAtlas.hpp"
+#include "platform/core/Diagnostics.hpp"
+#include "platform/fixtures/Pictures.hpp"
 #include "platform/graphics/AppWindow.hpp"
 
 #include <pugixml.hpp>
@@ -111,6 +113,18 @@ TEST_F(RenderTest, AtlasRegionsKeepTheirTrimmedMarginsAndSurviveUnloadingAndALos
 
     platform::AppWindow::instance().open("Another context");
     expectRegion();
+}
+
+TEST_F(RenderTest, APageDecodedAheadThatFailsIsReportedOnceAndDrawnClear) {
+    std::vector<std::string> problems;
+    platform::Diagnostics::instance().problemReported.connect(
+        [&](std::string_view problem) { problems.emplace_back(problem); });
+    const TexturePtr texture = Texture::fromFile(pngCutShort(30, 90, 40), "short.png");
+    texture->page().reload();
+    stage().add<Image>(texture);
+    expectPixels({{5, 5, black}, {5, 60, black}});
+    frames();
+    EXPECT_THAT(problems, testing::ElementsAre(testing::StartsWith("Cannot decode the picture short.png: ")));
 }
 
 TEST_F(RenderTest, DrawCallsGrowOnlyWithPagesBeyondEightAndWhatIsOutOfViewIsSkipped) {

@@ -1,0 +1,224 @@
+#include "platform/graphics/BandDecoder.hpp"
+
+#include "platform/core/ScopeExit.hpp"
+
+#include <pthread.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace ruvid::platform {
+
+namespace {
+
+/// How much of a picture may wait for the main thread before its worker pauses.
+constexpr std::size_t bytesAhead = std::size_t{1} << 20;
+
+/// Bands that the main thread has taken, kept for the worker to fill again.
+constexpr std::size_t sparesKept = 2;
+
+struct Cancelled {};
+
+} // namespace
+
+struct BandDecoder::Work {
+    struct Band {
+        Bitmap pixels;
+        int top;
+    };
+
+    Work(std::shared_ptr<const Bytes> file, int rows) : file(std::move(file)), rows(rows) {}
+
+    /// On a worker.
+    void run() {
+        std::exception_ptr error;
+        try {
+            Bitmap::decodeInBands(*file, rows, [this](Bitmap& band, int top) { hand(band, top); });
+        } catch (const Cancelled&) {
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const std::scoped_lock lock(mutex);
+        failure = error;
+        finished = true;
+        changed.notify_all();
+    }
+
+    void hand(Bitmap& band, int top) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return cancelled || ready.empty() || waitingBytes() < bytesAhead; });
+        if (cancelled)
+            throw Cancelled();
+        Bitmap next;
+        if (!spares.empty()) {
+            next = std::move(spares.back());
+            spares.pop_back();
+        }
+        ready.push_back({std::exchange(band, std::move(next)), top});
+        changed.notify_all();
+    }
+
+    void cancel() {
+        const std::scoped_lock lock(mutex);
+        cancelled = true;
+        changed.notify_all();
+    }
+
+    [[nodiscard]] std::size_t waitingBytes() const {
+        std::size_t bytes = 0;
+        for (const Band& band : ready)
+            bytes += band.pixels.pixels().size_bytes();
+        return bytes;
+    }
+
+    const std::shared_ptr<const Bytes> file;
+    const int rows;
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Band> ready;
+    std::vector<Bitmap> spares;
+    std::exception_ptr failure;
+    bool finished = false;
+    bool cancelled = false;
+};
+
+namespace {
+
+/// The threads that decode, started as work comes. What is still running when the program ends is cancelled.
+class Workers {
+public:
+    using Work = std::shared_ptr<BandDecoder::Work>;
+
+    static Workers& instance() {
+        static Workers workers;
+        return workers;
+    }
+
+    static int count() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency() / 2), 1, 4); }
+
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    ~Workers() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+            for (const Work& work : m_running)
+                if (work)
+                    work->cancel();
+        }
+        m_waiting.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    /// Takes back work that no worker has begun.
+    bool claim(const Work& work) {
+        const std::scoped_lock lock(m_mutex);
+        return std::erase(m_queue, work) > 0;
+    }
+
+    void start(Work work) {
+        const std::scoped_lock lock(m_mutex);
+        m_queue.push_back(std::move(work));
+        if (m_idle == 0 && std::ssize(m_threads) < count()) {
+            m_running.emplace_back();
+            m_threads.emplace_back(&Workers::serve, this, m_threads.size());
+        }
+        m_waiting.notify_one();
+    }
+
+private:
+    Workers() = default;
+
+    void serve(std::size_t index) {
+        pthread_setname_np(pthread_self(), "decoder");
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_waiting.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            --m_idle;
+            if (m_stopping)
+                return;
+            m_running[index] = std::move(m_queue.front());
+            m_queue.pop_front();
+            const Work work = m_running[index];
+            lock.unlock();
+            work->run();
+            lock.lock();
+            m_running[index].reset();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_waiting;
+    std::deque<Work> m_queue;
+    std::vector<Work> m_running;
+    std::vector<std::thread> m_threads;
+    int m_idle = 0;
+    bool m_stopping = false;
+};
+
+} // namespace
+
+BandDecoder::BandDecoder(std::shared_ptr<const Bytes> file, int rows)
+    : m_work(std::make_shared<Work>(std::move(file), rows)) {
+    Workers::instance().start(m_work);
+}
+
+BandDecoder::~BandDecoder() {
+    m_work->cancel();
+}
+
+int BandDecoder::workers() {
+    return Workers::count();
+}
+
+bool BandDecoder::takeReady(const std::function<void(const Bitmap&, int)>& take) {
+    return this->take(take, false);
+}
+
+void BandDecoder::takeAll(const std::function<void(const Bitmap&, int)>& take) {
+    this->take(take, true);
+}
+
+bool BandDecoder::take(const std::function<void(const Bitmap&, int)>& take, bool wait) {
+    Work& work = *m_work;
+    // The workers may all be waiting for the loop to take pages that are not this one.
+    if (wait && Workers::instance().claim(m_work)) {
+        const ScopeExit finish([&] {
+            const std::scoped_lock lock(work.mutex);
+            work.finished = true;
+        });
+        Bitmap::decodeInBands(*work.file, work.rows, [&](Bitmap& band, int top) { take(band, top); });
+        return true;
+    }
+    std::unique_lock lock(work.mutex);
+    for (;;) {
+        while (!work.ready.empty()) {
+            Work::Band band = std::move(work.ready.front());
+            work.ready.pop_front();
+            work.changed.notify_all();
+            // The worker goes on meanwhile.
+            lock.unlock();
+            take(band.pixels, band.top);
+            lock.lock();
+            if (work.spares.size() < sparesKept)
+                work.spares.push_back(std::move(band.pixels));
+        }
+        if (work.finished) {
+            if (work.failure)
+                std::rethrow_exception(std::exchange(work.failure, nullptr));
+            return true;
+        }
+        if (!wait)
+            return false;
+        work.changed.wait(lock, [&] { return !work.ready.empty() || work.finished; });
+    }
+}
+
+} // namespace ruvid::platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/graphics/Bitmap.hpp"
+
+#include <memory>
+
+namespace ruvid::platform {
+
+/// Decodes a picture file on a worker thread, from the top down, in bands that the main thread takes as they
+/// come. This is the one piece of work done beside the loop: it reads bytes and writes pixels, and touches
+/// nothing else of the game.
+///
+/// Only a few bands wait at a time, so a large page never lies whole in memory on its way to the GPU; the
+/// worker pauses until some are taken.
+class BandDecoder {
+public:
+    /// Bands of `rows` rows, the last perhaps fewer, as `Bitmap::decodeInBands` gives them.
+    BandDecoder(std::shared_ptr<const Bytes> file, int rows);
+    BandDecoder(const BandDecoder&) = delete;
+    BandDecoder& operator=(const BandDecoder&) = delete;
+
+    /// Stops the work where it is, without waiting for it.
+    ~BandDecoder();
+
+    /// Hands the bands that are ready to `take`, in order, without waiting. True once the last has been
+    /// taken. Throws `PictureError` where the file fails, after the bands before it.
+    bool takeReady(const std::function<void(const Bitmap& band, int top)>& take);
+
+    /// The same, but waits for the rest of the picture.
+    void takeAll(const std::function<void(const Bitmap& band, int top)>& take);
+
+    /// How many workers share the decoding.
+    [[nodiscard]] static int workers();
+
+    /// What the decoder shares with its worker.
+    struct Work;
+
+private:
+    bool take(const std::function<void(const Bitmap&, int)>& take, bool wait);
+
+    std::shared_ptr<Work> m_work;
+};
+
+} // namespace ruvid::platform
