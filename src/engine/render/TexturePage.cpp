@@ -126,7 +126,8 @@ void TexturePage::fill(platform::GpuTexture& texture, int level) const {
     if (!m_file)
         return write(m_bitmap, 0);
     try {
-        Bitmap::decodeInBands(*m_file, rowsPerBand, write);
+        // A worker inflates while this thread uploads.
+        platform::BandDecoder(m_file, rowsPerBand).takeAll(write);
     } catch (const platform::PictureError& error) {
         report(error);
         write(Bitmap(toInt32(m_size.width), toInt32(m_size.height)), 0);

@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -19,6 +20,9 @@ constexpr std::size_t bytesAhead = std::size_t{1} << 20;
 
 /// Bands that the main thread has taken, kept for the worker to fill again.
 constexpr std::size_t sparesKept = 2;
+
+/// How long the loop waits for a band before it looks whether it should decode the picture itself.
+constexpr std::chrono::milliseconds lookAgain{2};
 
 struct Cancelled {};
 
@@ -116,10 +120,14 @@ public:
             thread.join();
     }
 
-    /// Takes back work that no worker has begun.
+    /// Takes back work that no worker has begun, nor is free to begin.
     bool claim(const Work& work) {
         const std::scoped_lock lock(m_mutex);
-        return std::erase(m_queue, work) > 0;
+        const auto found = std::ranges::find(m_queue, work);
+        if (found == m_queue.end() || found - m_queue.begin() < m_idle)
+            return false;
+        m_queue.erase(found);
+        return true;
     }
 
     void start(Work work) {
@@ -188,17 +196,18 @@ void BandDecoder::takeAll(const std::function<void(const Bitmap&, int)>& take) {
 
 bool BandDecoder::take(const std::function<void(const Bitmap&, int)>& take, bool wait) {
     Work& work = *m_work;
-    // The workers may all be waiting for the loop to take pages that are not this one.
-    if (wait && Workers::instance().claim(m_work)) {
-        const ScopeExit finish([&] {
-            const std::scoped_lock lock(work.mutex);
-            work.finished = true;
-        });
-        Bitmap::decodeInBands(*work.file, work.rows, [&](Bitmap& band, int top) { take(band, top); });
-        return true;
-    }
-    std::unique_lock lock(work.mutex);
     for (;;) {
+        // The workers may all be waiting for the loop to take other pictures than this one.
+        if (wait && Workers::instance().claim(m_work)) {
+            const ScopeExit finish([&] {
+                const std::scoped_lock lock(work.mutex);
+                work.finished = true;
+            });
+            Bitmap::decodeInBands(*work.file, work.rows, [&](Bitmap& band, int top) { take(band, top); });
+            return true;
+        }
+
+        std::unique_lock lock(work.mutex);
         while (!work.ready.empty()) {
             Work::Band band = std::move(work.ready.front());
             work.ready.pop_front();
@@ -217,7 +226,7 @@ bool BandDecoder::take(const std::function<void(const Bitmap&, int)>& take, bool
         }
         if (!wait)
             return false;
-        work.changed.wait(lock, [&] { return !work.ready.empty() || work.finished; });
+        work.changed.wait_for(lock, lookAgain, [&] { return !work.ready.empty() || work.finished; });
     }
 }
 
