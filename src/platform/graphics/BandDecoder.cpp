@@ -108,16 +108,12 @@ public:
     Workers& operator=(const Workers&) = delete;
 
     ~Workers() {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_stopping = true;
-            for (const Work& work : m_running)
-                if (work)
-                    work->cancel();
-        }
+        std::unique_lock lock(m_mutex);
+        m_stopping = true;
+        for (const Work& work : m_running)
+            work->cancel();
         m_waiting.notify_all();
-        for (std::thread& thread : m_threads)
-            thread.join();
+        m_ended.wait(lock, [this] { return m_threads == 0; });
     }
 
     /// Takes back work that no worker has begun, nor is free to begin.
@@ -133,40 +129,48 @@ public:
     void start(Work work) {
         const std::scoped_lock lock(m_mutex);
         m_queue.push_back(std::move(work));
-        if (m_idle == 0 && std::ssize(m_threads) < count()) {
-            m_running.emplace_back();
-            m_threads.emplace_back(&Workers::serve, this, m_threads.size());
+        if (m_idle == 0 && m_threads < count()) {
+            ++m_threads;
+            std::thread(&Workers::serve, this).detach();
         }
         m_waiting.notify_one();
     }
 
 private:
+    /// Pictures come in bursts, at the start and with a window. Between them no thread is kept waiting.
+    static constexpr std::chrono::milliseconds idleLife{500};
+
     Workers() = default;
 
-    void serve(std::size_t index) {
+    void serve() {
         pthread_setname_np(pthread_self(), "decoder");
         std::unique_lock lock(m_mutex);
         for (;;) {
             ++m_idle;
-            m_waiting.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            const bool hasWork =
+                m_waiting.wait_for(lock, idleLife, [this] { return m_stopping || !m_queue.empty(); });
             --m_idle;
-            if (m_stopping)
+            if (m_stopping || !hasWork) {
+                --m_threads;
+                m_ended.notify_all();
                 return;
-            m_running[index] = std::move(m_queue.front());
+            }
+            const Work work = std::move(m_queue.front());
             m_queue.pop_front();
-            const Work work = m_running[index];
+            m_running.push_back(work);
             lock.unlock();
             work->run();
             lock.lock();
-            m_running[index].reset();
+            std::erase(m_running, work);
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_waiting;
+    std::condition_variable m_ended;
     std::deque<Work> m_queue;
     std::vector<Work> m_running;
-    std::vector<std::thread> m_threads;
+    int m_threads = 0;
     int m_idle = 0;
     bool m_stopping = false;
 };
