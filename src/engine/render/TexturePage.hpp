@@ -32,7 +32,7 @@ public:
     /// From pixels, which may be changed later.
     explicit TexturePage(Bitmap bitmap, std::string id = {});
 
-    ~TexturePage();
+    ~TexturePage() override;
 
     /// Names the picture in messages: its address, as a rule.
     [[nodiscard]] const std::string& id() const { return m_id; }

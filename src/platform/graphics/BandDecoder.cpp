@@ -41,12 +41,12 @@ struct BandDecoder::Work {
         std::exception_ptr error;
         try {
             Bitmap::decodeInBands(*file, rows, [this](Bitmap& band, int top) { hand(band, top); });
-        } catch (const Cancelled&) {
         } catch (...) {
             error = std::current_exception();
         }
         const std::scoped_lock lock(mutex);
-        failure = error;
+        // Work that was called off has nobody to tell.
+        failure = cancelled ? nullptr : error;
         finished = true;
         changed.notify_all();
     }
