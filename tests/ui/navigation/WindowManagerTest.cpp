@@ -210,9 +210,9 @@ TEST_F(WindowManagerTest, AWindowThatCannotDoWithoutAPictureEndsTheGameWithItsNa
     regist(first, {}, needy);
     regist(second, {}, make<Probe>(ui::TextureSource{"absent/wanted.png"}, "plain"));
 
-    const auto open = [](WindowType id) {
+    const auto open = [this](WindowType id) {
         WindowManager::showWindow(id);
-        advance(1s);
+        runUntil([id] { return WindowManager::isOpen(id); });
     };
     EXPECT_THAT([&] { open(first); }, ThrowsMessage<platform::StartError>(HasSubstr("needed.png")));
     EXPECT_TRUE(needy->warned);
