@@ -65,6 +65,11 @@ class Sources(InFolder):
 
 class Atlases(unittest.TestCase):
     def test_every_image_comes_back_whole_and_a_family_shares_a_page(self):
+        for page_size in ((PAGE_SIZE, PAGE_SIZE), (PAGE_SIZE, PAGE_SIZE // 2)):
+            with self.subTest(page_size):
+                self.check_pages(page_size)
+
+    def check_pages(self, page_size: tuple[int, int]):
         chance = random.Random(1)
         images = {}
         for name in [f"{family}{number}" for family in "abcdefghijklmnopqrst" for number in range(6)]:
@@ -73,12 +78,13 @@ class Atlases(unittest.TestCase):
             image.paste((*chance.randbytes(3), 255), (left, left, chance.choice((35, image.width)), image.height))
         images["a6"] = images["a0"]
 
-        pages = build_pages([Sprite.of(name, image, trimmable=True) for name, image in images.items()])
+        pages = build_pages([Sprite.of(name, image, trimmable=True) for name, image in images.items()], page_size)
 
         self.assertGreater(len(pages), 1)
         self.assertEqual(sum(len({region["name"][0] for region in regions}) for _, regions in pages), 20)
         for page, regions in pages:
-            self.assertLessEqual(max(page.size), PAGE_SIZE)
+            self.assertLessEqual(page.width, page_size[0])
+            self.assertLessEqual(page.height, page_size[1])
             for region in regions:
                 x, y, width, height = (region[key] for key in ("x", "y", "width", "height"))
                 rebuilt = Image.new("RGBA", (region.get("frameWidth", width), region.get("frameHeight", height)))

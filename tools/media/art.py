@@ -5,8 +5,13 @@ from pathlib import Path
 from .atlas import Sprite, build_pages
 from .context import TEXTURES, Context
 from .packet import atlas_packet, picture_packet
+from .packing import PAGE_SIZE
 from .project import ART, MediaError
 from .sources import encode_png
+
+SPLIT_ATLASES = {"world"}
+"""Atlases whose pages are all drawn at once when their view opens. A PNG is inflated by one thread, so these get pages
+of half the area, which are decoded side by side."""
 
 
 def atlas_folders() -> list[Path]:
@@ -24,7 +29,8 @@ def build_atlas(context: Context, folder: Path) -> list[str]:
         images = context.studio.images(pictures)
         sprites = [Sprite.of(picture.name, image, picture.trimmable) for picture, image in zip(pictures, images)]
         packets = {}
-        for number, (image, regions) in enumerate(build_pages(sprites)):
+        page_size = (PAGE_SIZE, PAGE_SIZE // 2) if folder.name in SPLIT_ATLASES else (PAGE_SIZE, PAGE_SIZE)
+        for number, (image, regions) in enumerate(build_pages(sprites, page_size)):
             stem = f"{folder.name}{number or ''}"
             packets[f"texture/{folder.name}/{stem}.atf"] = atlas_packet(stem, encode_png(image), regions)
         return packets

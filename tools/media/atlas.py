@@ -7,7 +7,7 @@ from dataclasses import dataclass
 import numpy as np
 from PIL import Image
 
-from .packing import pack
+from .packing import PAGE_SIZE, pack
 
 PADDING = 2
 """Edge pixels repeated around a region, so that filtering never reaches a neighbour."""
@@ -42,7 +42,9 @@ class Sprite:
         return Image.fromarray(np.pad(np.asarray(self.image), (margin, margin, (0, 0)), mode="edge"))
 
 
-def build_pages(sprites: list[Sprite]) -> list[tuple[Image.Image, list[dict]]]:
+def build_pages(
+    sprites: list[Sprite], page_size: tuple[int, int] = (PAGE_SIZE, PAGE_SIZE)
+) -> list[tuple[Image.Image, list[dict]]]:
     """Each page's image with its regions. Sprites with the same pixels share one place."""
     first_with_pixels: dict[tuple, Sprite] = {}
     twins: dict[str, list[Sprite]] = defaultdict(list)
@@ -53,7 +55,7 @@ def build_pages(sprites: list[Sprite]) -> list[tuple[Image.Image, list[dict]]]:
         families[first.family][first.name] = (first.image.width + 2 * PADDING, first.image.height + 2 * PADDING)
 
     pages = []
-    for page in pack(list(families.values())):
+    for page in pack(list(families.values()), page_size):
         image, regions = Image.new("RGBA", page.size), []
         for name, box in page.boxes.items():
             first = twins[name][0]

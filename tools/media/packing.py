@@ -33,9 +33,9 @@ class Box(NamedTuple):
 
 
 class Page:
-    def __init__(self):
+    def __init__(self, width: int = PAGE_SIZE, height: int = PAGE_SIZE):
         self.boxes: dict[Hashable, Box] = {}
-        self._free = [Box(0, 0, PAGE_SIZE, PAGE_SIZE)]
+        self._free = [Box(0, 0, width, height)]
 
     @property
     def size(self) -> tuple[int, int]:
@@ -63,14 +63,16 @@ def _carve(free: list[Box], hole: Box) -> list[Box]:
     return rooms + sorted(piece for piece in pieces if not any(o != piece and o.contains(piece) for o in others))
 
 
-def pack(families: list[dict[Hashable, tuple[int, int]]]) -> list[Page]:
+def pack(
+    families: list[dict[Hashable, tuple[int, int]]], page_size: tuple[int, int] = (PAGE_SIZE, PAGE_SIZE)
+) -> list[Page]:
     """Pages that hold every rectangle. A family shares a page, unless it is too large for any."""
     pages: list[Page] = []
 
     def place(sizes: dict) -> bool:
         if any(page.place(sizes) for page in pages):
             return True
-        page = Page()
+        page = Page(*page_size)
         if page.place(sizes):
             pages.append(page)
         return bool(page.boxes)
@@ -80,7 +82,7 @@ def pack(families: list[dict[Hashable, tuple[int, int]]]) -> list[Page]:
         if not place(tallest_first):
             for name, size in tallest_first.items():
                 if not place({name: size}):
-                    raise MediaError(f"'{name}' is larger than a page of {PAGE_SIZE} by {PAGE_SIZE}")
+                    raise MediaError(f"'{name}' is larger than a page of {page_size[0]} by {page_size[1]}")
     return pages
 
 
