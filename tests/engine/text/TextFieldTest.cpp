@@ -32,7 +32,7 @@ protected:
                         "</kernings></font>",
                         glyphs)
                 .c_str());
-        const auto page = std::make_shared<Bitmap>(16, 16, Pixel::of(0xFFFFFF));
+        const auto page = std::make_shared<engine::FontPage>(Bitmap(16, 16, Pixel::of(0xFFFFFF)));
         engine::BitmapFonts::instance().add("block",
                                             engine::BitmapFont::parse(description.first_child(), page));
     }
