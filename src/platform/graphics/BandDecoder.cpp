@@ -4,12 +4,14 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace ruvid::platform {
 
@@ -107,13 +109,19 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
+    /// Joins every thread, so that none is still on its way out when the program's last checks run.
     ~Workers() {
-        std::unique_lock lock(m_mutex);
-        m_stopping = true;
-        for (const Work& work : m_running)
-            work->cancel();
+        std::vector<std::thread> threads;
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+            for (const Work& work : m_running)
+                work->cancel();
+            threads = std::move(m_threads);
+        }
         m_waiting.notify_all();
-        m_ended.wait(lock, [this] { return m_threads == 0; });
+        for (std::thread& thread : threads)
+            thread.join();
     }
 
     /// Takes back work that no worker has begun, nor is free to begin.
@@ -128,11 +136,10 @@ public:
 
     void start(Work work) {
         const std::scoped_lock lock(m_mutex);
+        joinEnded();
         m_queue.push_back(std::move(work));
-        if (m_idle == 0 && m_threads < count()) {
-            ++m_threads;
-            std::thread(&Workers::serve, this).detach();
-        }
+        if (m_idle == 0 && std::ssize(m_threads) < count())
+            m_threads.emplace_back(&Workers::serve, this);
         m_waiting.notify_one();
     }
 
@@ -141,6 +148,16 @@ private:
     static constexpr std::chrono::milliseconds idleLife{500};
 
     Workers() = default;
+
+    /// Joins the threads that have ended for want of work. Each has let go of the lock for the last time, so
+    /// this waits only for it to leave.
+    void joinEnded() {
+        for (const std::thread::id id : std::exchange(m_ended, {})) {
+            const auto ended = std::ranges::find(m_threads, id, &std::thread::get_id);
+            ended->join();
+            m_threads.erase(ended);
+        }
+    }
 
     void serve() {
         pthread_setname_np(pthread_self(), "decoder");
@@ -151,8 +168,8 @@ private:
                 m_waiting.wait_for(lock, idleLife, [this] { return m_stopping || !m_queue.empty(); });
             --m_idle;
             if (m_stopping || !hasWork) {
-                --m_threads;
-                m_ended.notify_all();
+                if (!m_stopping)
+                    m_ended.push_back(std::this_thread::get_id());
                 return;
             }
             const Work work = std::move(m_queue.front());
@@ -167,10 +184,11 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_waiting;
-    std::condition_variable m_ended;
     std::deque<Work> m_queue;
     std::vector<Work> m_running;
-    int m_threads = 0;
+    std::vector<std::thread> m_threads;
+    /// Threads that ended for want of work, to be joined at the next start.
+    std::vector<std::thread::id> m_ended;
     int m_idle = 0;
     bool m_stopping = false;
 };
