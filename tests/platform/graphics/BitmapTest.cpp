@@ -1,9 +1,9 @@
 #include "platform/graphics/Bitmap.hpp"
 
 #include "platform/data/Zlib.hpp"
+#include "platform/fixtures/Pictures.hpp"
 
 #include <gmock/gmock.h>
-#include <zlib.h>
 
 namespace ruvid::test {
 
@@ -45,25 +45,12 @@ struct PngKind {
 };
 
 Bytes pngOf(const PngKind& kind) {
-    Bytes file = toBytes("\x89PNG\r\n\x1A\n");
-    const auto addNumber = [&](std::size_t number) {
-        for (const int shift : {24, 16, 8, 0})
-            file.push_back(static_cast<std::uint8_t>(number >> shift));
-    };
-    const auto addChunk = [&](std::string_view type, const Bytes& data) {
-        addNumber(data.size());
-        const std::size_t start = file.size();
-        std::ranges::copy(type, std::back_inserter(file));
-        std::ranges::copy(data, std::back_inserter(file));
-        addNumber(crc32_z(0, &file[start], file.size() - start));
-    };
-    addChunk("IHDR", {0, 0, 0, 1, 0, 0, 0, 1, kind.depth, kind.colorType, 0, 0, kind.interlace});
-    addChunk("PLTE", {0x40, 0x40, 0x40});
     Bytes row{0};
     std::ranges::copy(kind.samples, std::back_inserter(row));
-    addChunk("IDAT", platform::zlibCompress(row));
-    addChunk("IEND", {});
-    return file;
+    return pngOfChunks({{"IHDR", {0, 0, 0, 1, 0, 0, 0, 1, kind.depth, kind.colorType, 0, 0, kind.interlace}},
+                        {"PLTE", {0x40, 0x40, 0x40}},
+                        {"IDAT", platform::zlibCompress(row)},
+                        {"IEND", {}}});
 }
 
 TEST(BitmapTest, DecodesEveryKindOfPngButNotOneThatLacksPixels) {
