@@ -1,3 +1,4 @@
+#include "play/LanguageTour.hpp"
 #include "play/shop/ShoppingTest.hpp"
 #include "windows/settings/SettingRow.hpp"
 #include "windows/shop/ShopGiftItem.hpp"
@@ -7,18 +8,8 @@ namespace {
 
 /// Draws every state of these windows in each language, which finds missing texts and pictures, and gives the
 /// screenshots to judge their looks by.
-class ShopTourTest : public ShoppingTest, public testing::WithParamInterface<const char*> {
+class ShopTourTest : public LanguageTour<ShoppingTest> {
 protected:
-    ShopTourTest() { setLanguage(GetParam()); }
-
-    static void look(std::string_view name) {
-        constexpr int drawCallBudget = 25;
-        advance(0.5s);
-        (void)capture();
-        EXPECT_LE(display().lastFrame().drawCalls, drawCallBudget) << name;
-        screenshot(fmt::format("{}-{}", GetParam(), name));
-    }
-
     static void buyOpenPack() {
         tap(get<Button>());
         advance(4s);

@@ -1,4 +1,5 @@
 #include "model/shop/AdModelLocator.hpp"
+#include "play/LanguageTour.hpp"
 #include "play/windows/WindowsTest.hpp"
 #include "widgets/ItemUseItem.hpp"
 #include "widgets/menus/BoostedPanel.hpp"
@@ -13,18 +14,7 @@ constexpr int x2IdleForEver = 1107;
 
 /// Draws the mine's windows in each language, which finds missing texts and pictures, and gives the
 /// screenshots to judge their looks by.
-class WindowsTourTest : public WindowsTest, public testing::WithParamInterface<const char*> {
-protected:
-    WindowsTourTest() { setLanguage(GetParam()); }
-
-    static void look(std::string_view name) {
-        constexpr int drawCallBudget = 25;
-        advance(0.5s);
-        (void)capture();
-        EXPECT_LE(display().lastFrame().drawCalls, drawCallBudget) << name;
-        screenshot(fmt::format("{}-{}", GetParam(), name));
-    }
-};
+class WindowsTourTest : public LanguageTour<WindowsTest> {};
 
 TEST_P(WindowsTourTest, StationWindows) {
     phone();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string_view>
+
+namespace ruvid::test {
+
+/// Plays `Base`'s windows in the language that is the test's parameter, which finds missing texts and
+/// pictures, and leaves the screenshots to judge their looks by.
+template <typename Base>
+class LanguageTour : public Base, public testing::WithParamInterface<const char*> {
+protected:
+    LanguageTour() { this->setLanguage(GetParam()); }
+
+    /// Lets what is on screen come to rest, checks that a frame of it keeps to the draw calls of one with a
+    /// window open, and keeps its picture as "<language>-<name>".
+    static void look(std::string_view name) {
+        using namespace std::chrono_literals;
+        constexpr int drawCallBudget = 25;
+        Base::advance(0.5s);
+        (void)Base::capture();
+        EXPECT_LE(Base::display().lastFrame().drawCalls, drawCallBudget) << name;
+        Base::screenshot(fmt::format("{}-{}", GetParam(), name));
+    }
+};
+
+} // namespace ruvid::test
