@@ -108,9 +108,9 @@ platform::GpuTexture& TexturePage::upload(platform::Gpu& gpu, int level) {
     if (level == 0 && m_decoding)
         takeDecoded(true);
     if (!texture || texture->isLost()) {
-        const auto side = [level](double length) { return toInt32(std::ceil(length / (1 << level))); };
-        texture = std::make_unique<platform::GpuTexture>(gpu, side(m_size.width), side(m_size.height));
-        fill(*texture, level);
+        texture = makeLevel(gpu, level);
+        if (!halveOnGpu(gpu, *texture, level))
+            fill(*texture, level);
     } else if (level == 0 && !m_changed.isEmpty()) {
         const int top = toInt32(m_changed.y);
         const int rows = toInt32(std::ceil(m_changed.bottom())) - top;
@@ -119,6 +119,34 @@ platform::GpuTexture& TexturePage::upload(platform::Gpu& gpu, int level) {
     if (level == 0)
         m_changed = {};
     return *texture;
+}
+
+std::unique_ptr<platform::GpuTexture> TexturePage::makeLevel(platform::Gpu& gpu, int level) const {
+    const auto side = [level](double length) { return toInt32(std::ceil(length / (1 << level))); };
+    return std::make_unique<platform::GpuTexture>(gpu, side(m_size.width), side(m_size.height));
+}
+
+bool TexturePage::halveOnGpu(platform::Gpu& gpu, const platform::GpuTexture& texture, int level) {
+    if (level == 0)
+        return false;
+    if (m_decoding)
+        takeDecoded(true);
+    // From the nearest larger level there, through any between, which are let go again.
+    int larger = level - 1;
+    while (larger >= 0 && !(m_gpuTextures.at(larger) && !m_gpuTextures.at(larger)->isLost()))
+        --larger;
+    if (larger < 0)
+        return false;
+    const platform::GpuTexture* source = m_gpuTextures.at(larger).get();
+    std::unique_ptr<platform::GpuTexture> between;
+    for (int step = larger + 1; step < level; ++step) {
+        auto next = makeLevel(gpu, step);
+        if (!gpu.halve(*source, *next))
+            return false;
+        between = std::move(next);
+        source = between.get();
+    }
+    return gpu.halve(*source, texture);
 }
 
 void TexturePage::fill(platform::GpuTexture& texture, int level) const {

@@ -66,6 +66,13 @@ public:
     platform::GpuTexture& upload(platform::Gpu& gpu, int level = 0);
 
 private:
+    [[nodiscard]] std::unique_ptr<platform::GpuTexture> makeLevel(platform::Gpu& gpu, int level) const;
+
+    /// Makes a level from a larger one that the GPU holds, far sooner than from the file. False if it holds
+    /// none, or cannot.
+    bool halveOnGpu(platform::Gpu& gpu, const platform::GpuTexture& texture, int level);
+
+    /// Makes a level from the file or the pixels.
     void fill(platform::GpuTexture& texture, int level) const;
     void report(const platform::PictureError& error) const;
 

@@ -95,6 +95,56 @@ void Gpu::draw(const Batch& batch) {
     glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_SHORT, nullptr);
 }
 
+bool Gpu::halve(const GpuTexture& source, const GpuTexture& target) {
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.m_name, 0);
+    const bool drawable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (drawable) {
+        // Sampled between four texels, the filter takes a quarter of each. The padding takes the last column
+        // or row, so that it repeats what the texture ends with.
+        struct Span {
+            float from, to, sourceFrom, sourceTo;
+        };
+        const auto spans = [](int length, int stored) {
+            const auto end = static_cast<float>(length);
+            std::vector<Span> result{{0, end, 0, 2 * end}};
+            if (stored > length)
+                result.push_back({end, static_cast<float>(stored), 2 * end - 1, 2 * end - 1});
+            return result;
+        };
+        // The frame's rows run from its top, and the texture's from its first row, which is the bottom.
+        const auto height = static_cast<float>(target.m_storedHeight);
+        std::vector<Vertex> vertices;
+        for (const Span& across : spans(target.m_width, target.m_storedWidth)) {
+            for (const Span& down : spans(target.m_height, target.m_storedHeight)) {
+                const auto corner = [&](float x, float u, float y, float v) {
+                    vertices.push_back({x, height - y, u, v, Pixel::of(0xFFFFFF), 1, 0});
+                };
+                corner(across.from, across.sourceFrom, down.from, down.sourceFrom);
+                corner(across.to, across.sourceTo, down.from, down.sourceFrom);
+                corner(across.to, across.sourceTo, down.to, down.sourceTo);
+                corner(across.from, across.sourceFrom, down.to, down.sourceTo);
+            }
+        }
+        const Size size{target.m_storedWidth, target.m_storedHeight};
+        m_context->program.setFrameSize(size);
+        glViewport(0, 0, target.m_storedWidth, target.m_storedHeight);
+        glDisable(GL_BLEND);
+        const std::array textures{&source};
+        draw({vertices, textures, {}});
+        glEnable(GL_BLEND);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &frame);
+    // Back to the frame under way.
+    const Size frameSize = m_context->frameSize;
+    m_context->program.setFrameSize(frameSize);
+    glViewport(0, 0, static_cast<GLsizei>(frameSize.width), static_cast<GLsizei>(frameSize.height));
+    return drawable;
+}
+
 Bitmap Gpu::readPixels() const {
     Bitmap bitmap(static_cast<int>(m_context->frameSize.width),
                   static_cast<int>(m_context->frameSize.height));

@@ -67,6 +67,11 @@ public:
     void beginFrame(Size size);
     void draw(const Batch& batch);
 
+    /// Fills `target`, which is half the size of `source` rounded up, with the mean of each square of four of
+    /// its texels. Costs a draw call, and none of the processor's time. False where the GPU cannot draw into
+    /// a texture.
+    bool halve(const GpuTexture& source, const GpuTexture& target);
+
     /// What has been drawn since `beginFrame`.
     [[nodiscard]] Bitmap readPixels() const;
 

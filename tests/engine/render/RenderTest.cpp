@@ -206,6 +206,22 @@ TEST_F(RenderTest, AFinePatternDrawnSmallBlendsRatherThanFlickersAndShowsEdits) 
     expectPixels({{10, 10, red}});
 }
 
+TEST_F(RenderTest, ALevelOfAPictureOnTheGpuIsHalvedFromItTheRightWayRound) {
+    // Quadrants of four colours, on a page with padding, since its sides are powers of two.
+    Bitmap quadrants(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            quadrants.row(y)[x] = Pixel::of(y < 32 ? (x < 32 ? red : green) : (x < 32 ? blue : white));
+    const TexturePtr texture = Texture::fromFile(quadrants.encodePng());
+    Image& image = stage().add<Image>(texture);
+    expectPixels({{10, 10, red}, {40, 40, white}});
+
+    image.setScale(0.2);
+    expectPixels({{3, 3, red}, {9, 3, green}, {3, 9, blue}, {9, 9, white}, {20, 20, black}});
+    image.setScale(0.4);
+    expectPixels({{6, 6, red}, {19, 6, green}, {6, 19, blue}, {19, 19, white}});
+}
+
 TEST_F(RenderTest, ShapesAreFilledAndStroked) {
     auto& shape = display().nativeStage().add<Shape>();
     shape.drawCircle({40, 40}, 35, {white, 0.5}, {4, red});
