@@ -47,7 +47,7 @@ Pixel average(const Bitmap& page, const Rect& region, Footprint across, Footprin
 } // namespace
 
 std::shared_ptr<BitmapFont> BitmapFont::parse(const pugi::xml_node& description,
-                                              std::shared_ptr<const Bitmap> page) {
+                                              std::shared_ptr<FontPage> page) {
     auto font = std::make_shared<BitmapFont>();
     const pugi::xml_node info = description.child("info");
     font->m_face = info.attribute("face").as_string();
@@ -100,10 +100,11 @@ GlyphPicture BitmapFont::rasterize(char32_t character, double pixels, double shi
                             toInt32(std::ceil(reach.bottom()) - picture.top));
 
     const Matrix toPage = Matrix::mapping(exact, glyph->region);
+    const Bitmap& page = m_page->pixels();
     for (int y = 0; y < picture.bitmap.height(); ++y) {
         for (int x = 0; x < picture.bitmap.width(); ++x) {
             const Point center = toPage.apply(Point(picture.left + x + 0.5, picture.top + y + 0.5));
-            picture.bitmap.row(y)[x] = average(*m_page, glyph->region, {center.x, scale}, {center.y, scale});
+            picture.bitmap.row(y)[x] = average(page, glyph->region, {center.x, scale}, {center.y, scale});
         }
     }
     return picture;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/FontPage.hpp"
 #include "platform/graphics/Bitmap.hpp"
 
 #include <map>
@@ -33,7 +34,7 @@ public:
 
     /// Reads a description in the BMFont XML layout. Throws `std::runtime_error` when it gives no size.
     [[nodiscard]] static std::shared_ptr<BitmapFont> parse(const pugi::xml_node& description,
-                                                           std::shared_ptr<const Bitmap> page);
+                                                           std::shared_ptr<FontPage> page);
 
     [[nodiscard]] const std::string& face() const { return m_face; }
 
@@ -52,7 +53,7 @@ public:
     [[nodiscard]] GlyphPicture rasterize(char32_t character, double pixels, double shift) const;
 
 private:
-    std::shared_ptr<const Bitmap> m_page;
+    std::shared_ptr<FontPage> m_page;
     std::string m_face;
     double m_size = 0;
     double m_lineHeight = 0;

@@ -1,6 +1,7 @@
 #include "ui/packets/TexturePacket.hpp"
 
 #include "engine/text/BitmapFonts.hpp"
+#include "engine/text/FontPage.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/core/EventLoop.hpp"
 #include "ui/files/LoaderUtil.hpp"
@@ -38,10 +39,11 @@ std::vector<pugi::xml_node> fontsIn(const pugi::xml_node& root) {
     return fonts;
 }
 
-void registerFonts(const std::vector<pugi::xml_node>& descriptions, ByteView picture) {
+void registerFonts(const std::vector<pugi::xml_node>& descriptions, ByteView picture, std::string id) {
     if (descriptions.empty())
         return;
-    const auto page = std::make_shared<Bitmap>(Bitmap::decode(picture));
+    // Decoded beside the loop until a glyph is first wanted.
+    const auto page = std::make_shared<engine::FontPage>(picture, std::move(id));
     for (const pugi::xml_node& description : descriptions) {
         const auto font = engine::BitmapFont::parse(description, page);
         engine::BitmapFonts::instance().add(font->face(), font);
@@ -120,7 +122,7 @@ void TexturePacket::parseTextureAtlas(const pugi::xml_node& root) {
         m_texture = Texture::fromFile(dataBytes(), m_id, m_scaleFactor);
     if (regions)
         makeAtlas(regions);
-    registerFonts(fontsIn(root), dataBytes());
+    registerFonts(fontsIn(root), dataBytes(), m_id);
 }
 
 void TexturePacket::makeAtlas(const pugi::xml_node& description) {

@@ -2,6 +2,7 @@
 // document, or an atlas or bitmap font, whose description waits for its picture.
 
 #include "engine/text/BitmapFonts.hpp"
+#include "engine/text/FontPage.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/audio/Sound.hpp"
 #include "ui/packets/TexturePacket.hpp"
@@ -93,7 +94,7 @@ void AssetManager::buildFont(const XmlPtr& description) {
     }
     log(fmt::format("Adding bitmap font '{}'", name));
     try {
-        const auto page = std::make_shared<Bitmap>(texture->page().decode());
+        const auto page = std::make_shared<engine::FontPage>(texture->page().decode());
         engine::BitmapFonts::instance().add(name, engine::BitmapFont::parse(root, page));
     } catch (const std::runtime_error& error) {
         Log::fatal(this, "Cannot decode the font ", name, ": ", error.what());

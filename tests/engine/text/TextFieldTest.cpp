@@ -32,7 +32,7 @@ protected:
                         "</kernings></font>",
                         glyphs)
                 .c_str());
-        const auto page = std::make_shared<Bitmap>(16, 16, Pixel::of(0xFFFFFF));
+        const auto page = std::make_shared<engine::FontPage>(Bitmap(16, 16, Pixel::of(0xFFFFFF)));
         engine::BitmapFonts::instance().add("block",
                                             engine::BitmapFont::parse(description.first_child(), page));
     }
@@ -95,6 +95,24 @@ TEST_F(TextFieldTest, ABitmapFontIsScaledSpacedAlignedAndTinted) {
     EXPECT_THAT(colorAt({43, 10}), isColor(0xFF0000));
     EXPECT_THAT(colorAt({92, 10}), isColor(0xFF0000));
     EXPECT_THAT(colorAt({92, 23}), isColor(0x000000));
+}
+
+TEST_F(TextFieldTest, AFontPageFromAFileIsDecodedWholeBeforeItsFirstGlyphIsCut) {
+    // The glyph lies below the first bands of the page.
+    Bitmap pixels(16, 80);
+    for (int y = 60; y < 70; ++y)
+        std::ranges::fill(pixels.row(y).first(8), Pixel::of(0xFFFFFF));
+    pugi::xml_document description;
+    description.load_string(
+        "<font><info face='tall' size='10'/><common lineHeight='10' base='8'/><chars>"
+        "<char id='97' x='0' y='60' width='8' height='10' xadvance='10'/></chars></font>");
+    engine::BitmapFonts::instance().add(
+        "tall", engine::BitmapFont::parse(description.first_child(), std::make_shared<engine::FontPage>(
+                                                                         pixels.encodePng(), "tall.png")));
+
+    addText("a", {.font = "tall", .size = 10, .color = 0xFF0000});
+    EXPECT_THAT(colorAt({4, 5}), isColor(0xFF0000));
+    EXPECT_THAT(colorAt({12, 5}), isColor(0x000000));
 }
 
 TEST_F(TextFieldTest, TextOnShowFollowsAReplacedFont) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/EventLoop.hpp"
+#include "platform/graphics/Bitmap.hpp"
+
+#include <memory>
+#include <string>
+
+namespace ruvid::platform {
+class BandDecoder;
+}
+
+namespace ruvid::engine {
+
+/// The page that a bitmap font's glyphs are cut from. One from a file is decoded beside the loop from the
+/// moment it arrives, and is whole before the first glyph is cut.
+class FontPage : public Owner {
+public:
+    explicit FontPage(Bitmap pixels);
+
+    /// Throws `platform::PictureError` when the file is not whole.
+    FontPage(ByteView file, std::string id);
+
+    ~FontPage() override;
+
+    [[nodiscard]] Size size() const { return m_size; }
+
+    /// Waits for the rest of the decoding. A page that fails to decode is clear, and reported.
+    [[nodiscard]] const Bitmap& pixels();
+
+private:
+    /// Copies what the worker has decoded; with `wait`, all the rest of the page.
+    void takeDecoded(bool wait);
+
+    std::string m_id;
+    Size m_size;
+    Bitmap m_pixels;
+    std::unique_ptr<platform::BandDecoder> m_decoding;
+    platform::TimerId m_decodingTimer{};
+};
+
+} // namespace ruvid::engine
