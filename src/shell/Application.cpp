@@ -4,6 +4,7 @@
 #include "platform/device/Launch.hpp"
 #include "platform/graphics/AppWindow.hpp"
 #include "shell/Startup.hpp"
+#include "shell/boot/Loading.hpp"
 #include "ui/resources/EmbedResource.hpp"
 
 #include <cstdlib>
@@ -33,6 +34,7 @@ Application::~Application() {
 int Application::run(std::ostream& error) {
     try {
         start(m_commandLine);
+        Loading::decodePicturesAhead();
         openWindow();
         return platform::EventLoop::instance().run();
     } catch (const std::exception& failure) {

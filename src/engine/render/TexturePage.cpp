@@ -46,7 +46,13 @@ Bitmap& TexturePage::edit(const Rect& area) {
 
 void TexturePage::unload() {
     stopDecoding();
+    m_decodedAhead.reset();
     m_gpuTextures = {};
+}
+
+void TexturePage::decodeAhead() {
+    if (m_file && !m_decodedAhead && !isOnGpu())
+        m_decodedAhead = std::make_unique<platform::BandDecoder>(m_file, platform::BandDecoder::wholePicture);
 }
 
 void TexturePage::reload() {
@@ -54,7 +60,7 @@ void TexturePage::reload() {
     if (!window.isOpen())
         return;
     const auto& texture = m_gpuTextures.front();
-    if (m_file && (!texture || texture->isLost()))
+    if (m_file && !m_decodedAhead && (!texture || texture->isLost()))
         startDecoding(window.gpu());
     else if (!m_decoding)
         upload(window.gpu());
@@ -149,13 +155,16 @@ bool TexturePage::halveOnGpu(platform::Gpu& gpu, const platform::GpuTexture& tex
     return gpu.halve(*source, texture);
 }
 
-void TexturePage::fill(platform::GpuTexture& texture, int level) const {
+void TexturePage::fill(platform::GpuTexture& texture, int level) {
     const auto write = [&](const Bitmap& band, int top) { writeBand(texture, band, top, level); };
     if (!m_file)
         return write(m_bitmap, 0);
     try {
-        // A worker inflates while this thread uploads.
-        platform::BandDecoder(m_file, rowsPerBand).takeAll(write);
+        if (const auto ahead = std::exchange(m_decodedAhead, nullptr))
+            write(ahead->takePicture(), 0);
+        else
+            // A worker inflates while this thread uploads.
+            platform::BandDecoder(m_file, rowsPerBand).takeAll(write);
     } catch (const platform::PictureError& error) {
         report(error);
         write(Bitmap(toInt32(m_size.width), toInt32(m_size.height)), 0);

@@ -53,6 +53,10 @@ public:
     /// is decoded beside the loop.
     void reload();
 
+    /// For a page from a file that is wanted before there is a GPU to take it: decodes it whole on a worker
+    /// at once, and keeps it until it is first drawn.
+    void decodeAhead();
+
     [[nodiscard]] bool isOnGpu() const;
 
     /// Likewise, but only if it was on the GPU when the graphics context was lost.
@@ -73,7 +77,7 @@ private:
     bool halveOnGpu(platform::Gpu& gpu, const platform::GpuTexture& texture, int level);
 
     /// Makes a level from the file or the pixels.
-    void fill(platform::GpuTexture& texture, int level) const;
+    void fill(platform::GpuTexture& texture, int level);
     void report(const platform::PictureError& error) const;
 
     void startDecoding(platform::Gpu& gpu);
@@ -86,6 +90,7 @@ private:
     Size m_size;
     std::shared_ptr<const Bytes> m_file;
     std::unique_ptr<platform::BandDecoder> m_decoding;
+    std::unique_ptr<platform::BandDecoder> m_decodedAhead;
     platform::TimerId m_decodingTimer{};
     Bitmap m_bitmap;
     Rect m_changed;

@@ -1,5 +1,6 @@
 #include "platform/graphics/BandDecoder.hpp"
 
+#include "platform/core/Numbers.hpp"
 #include "platform/core/ScopeExit.hpp"
 
 #include <pthread.h>
@@ -23,6 +24,9 @@ constexpr std::size_t bytesAhead = std::size_t{1} << 20;
 /// Bands that the main thread has taken, kept for the worker to fill again.
 constexpr std::size_t sparesKept = 2;
 
+/// The bands in which a whole picture is decoded.
+constexpr int rowsOfWholeBands = 32;
+
 /// How long the loop waits for a band before it looks whether it should decode the picture itself.
 constexpr std::chrono::milliseconds lookAgain{2};
 
@@ -42,7 +46,15 @@ struct BandDecoder::Work {
     void run() {
         std::exception_ptr error;
         try {
-            Bitmap::decodeInBands(*file, rows, [this](Bitmap& band, int top) { hand(band, top); });
+            if (rows == wholePicture) {
+                Bitmap picture = decodeWhole([this] {
+                    if (isCancelled())
+                        throw Cancelled();
+                });
+                hand(picture, 0);
+            } else {
+                Bitmap::decodeInBands(*file, rows, [this](Bitmap& band, int top) { hand(band, top); });
+            }
         } catch (...) {
             error = std::current_exception();
         }
@@ -65,6 +77,22 @@ struct BandDecoder::Work {
         }
         ready.push_back({std::exchange(band, std::move(next)), top});
         changed.notify_all();
+    }
+
+    /// In bands, so that work that is called off ends soon; `checkBand` throws to end it.
+    [[nodiscard]] Bitmap decodeWhole(const std::function<void()>& checkBand) const {
+        const Size size = Bitmap::measure(*file);
+        Bitmap picture(toInt32(size.width), toInt32(size.height));
+        Bitmap::decodeInBands(*file, rowsOfWholeBands, [&](const Bitmap& band, int top) {
+            checkBand();
+            std::ranges::copy(band.pixels(), picture.row(top).begin());
+        });
+        return picture;
+    }
+
+    [[nodiscard]] bool isCancelled() {
+        const std::scoped_lock lock(mutex);
+        return cancelled;
     }
 
     void cancel() {
@@ -209,14 +237,20 @@ int BandDecoder::workers() {
 }
 
 bool BandDecoder::takeReady(const std::function<void(const Bitmap&, int)>& take) {
-    return this->take(take, false);
+    return this->take([&](Bitmap& band, int top) { take(band, top); }, false);
 }
 
 void BandDecoder::takeAll(const std::function<void(const Bitmap&, int)>& take) {
-    this->take(take, true);
+    this->take([&](Bitmap& band, int top) { take(band, top); }, true);
 }
 
-bool BandDecoder::take(const std::function<void(const Bitmap&, int)>& take, bool wait) {
+Bitmap BandDecoder::takePicture() {
+    Bitmap picture;
+    take([&](Bitmap& band, int) { picture = std::move(band); }, true);
+    return picture;
+}
+
+bool BandDecoder::take(const std::function<void(Bitmap&, int)>& take, bool wait) {
     Work& work = *m_work;
     for (;;) {
         // The workers may all be waiting for the loop to take other pictures than this one.
@@ -225,7 +259,12 @@ bool BandDecoder::take(const std::function<void(const Bitmap&, int)>& take, bool
                 const std::scoped_lock lock(work.mutex);
                 work.finished = true;
             });
-            Bitmap::decodeInBands(*work.file, work.rows, [&](Bitmap& band, int top) { take(band, top); });
+            if (work.rows == wholePicture) {
+                Bitmap picture = work.decodeWhole([] {});
+                take(picture, 0);
+            } else {
+                Bitmap::decodeInBands(*work.file, work.rows, [&](Bitmap& band, int top) { take(band, top); });
+            }
             return true;
         }
 
@@ -238,7 +277,7 @@ bool BandDecoder::take(const std::function<void(const Bitmap&, int)>& take, bool
             lock.unlock();
             take(band.pixels, band.top);
             lock.lock();
-            if (work.spares.size() < sparesKept)
+            if (work.spares.size() < sparesKept && !band.pixels.pixels().empty())
                 work.spares.push_back(std::move(band.pixels));
         }
         if (work.finished) {

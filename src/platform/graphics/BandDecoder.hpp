@@ -14,6 +14,9 @@ namespace ruvid::platform {
 /// worker pauses until some are taken.
 class BandDecoder {
 public:
+    /// For `rows`: one band of the whole picture, for one that is wanted whole in memory.
+    static constexpr int wholePicture = 0;
+
     /// Bands of `rows` rows, the last perhaps fewer, as `Bitmap::decodeInBands` gives them.
     BandDecoder(std::shared_ptr<const Bytes> file, int rows);
     BandDecoder(const BandDecoder&) = delete;
@@ -29,6 +32,9 @@ public:
     /// The same, but waits for the rest of the picture.
     void takeAll(const std::function<void(const Bitmap& band, int top)>& take);
 
+    /// For a decoder of the `wholePicture`: waits for it, and gives it.
+    Bitmap takePicture();
+
     /// How many workers share the decoding.
     [[nodiscard]] static int workers();
 
@@ -36,7 +42,7 @@ public:
     struct Work;
 
 private:
-    bool take(const std::function<void(const Bitmap&, int)>& take, bool wait);
+    bool take(const std::function<void(Bitmap&, int)>& take, bool wait);
 
     std::shared_ptr<Work> m_work;
 };

@@ -58,6 +58,10 @@ void Loading::start(Callback<> onComplete, Callback<> onServiceLoad) {
     net::ServiceManager::loadServices({this, &Loading::onServicesLoaded});
 }
 
+void Loading::decodePicturesAhead() {
+    ui::EmbedResource::decodeAhead({"bootBackground", "progressTrack", "updateBar", "retryButton"});
+}
+
 void Loading::destroy() {
     NResponder::removeAll(this);
     removeChildren();

@@ -17,6 +17,9 @@ public:
     /// `onServiceLoad` is called once the server list has answered or failed, `onComplete` after the update.
     void start(Callback<> onComplete, Callback<> onServiceLoad);
 
+    /// Has the pictures of the view decoded while the window opens, so that its first frame need not wait.
+    static void decodePicturesAhead();
+
     void destroy() override;
 
 private:

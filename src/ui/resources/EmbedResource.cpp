@@ -42,8 +42,20 @@ std::shared_ptr<const Bitmap> EmbedResource::getBitmap(std::string_view name) {
 }
 
 TexturePtr EmbedResource::getTexture(std::string_view name) {
+    auto& decodedAhead = instance().m_decodedAhead;
+    if (const auto ahead = decodedAhead.find(name); ahead != decodedAhead.end())
+        return decodedAhead.extract(ahead).mapped();
     return readBuiltIn(name,
                        [name](const Bytes& file) { return Texture::fromFile(file, std::string(name)); });
+}
+
+void EmbedResource::decodeAhead(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (TexturePtr texture = getTexture(name)) {
+            texture->page().decodeAhead();
+            instance().m_decodedAhead.insert_or_assign(std::string(name), std::move(texture));
+        }
+    }
 }
 
 } // namespace ruvid::ui

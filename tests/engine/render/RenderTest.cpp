@@ -115,16 +115,25 @@ TEST_F(RenderTest, AtlasRegionsKeepTheirTrimmedMarginsAndSurviveUnloadingAndALos
     expectRegion();
 }
 
-TEST_F(RenderTest, APageDecodedAheadThatFailsIsReportedOnceAndDrawnClear) {
+TEST_F(RenderTest, APageDecodedAheadIsDrawnWholeOrIfItFailsReportedOnceAndDrawnClear) {
     std::vector<std::string> problems;
     platform::Diagnostics::instance().problemReported.connect(
         [&](std::string_view problem) { problems.emplace_back(problem); });
-    const TexturePtr texture = Texture::fromFile(pngCutShort(30, 90, 40), "short.png");
-    texture->page().reload();
-    stage().add<Image>(texture);
-    expectPixels({{5, 5, black}, {5, 60, black}});
-    frames();
-    EXPECT_THAT(problems, testing::ElementsAre(testing::StartsWith("Cannot decode the picture short.png: ")));
+    // Ahead into the GPU, or into memory, as before there is a window.
+    for (const auto ahead : {&engine::TexturePage::reload, &engine::TexturePage::decodeAhead}) {
+        problems.clear();
+        const TexturePtr damaged = Texture::fromFile(pngCutShort(30, 90, 40), "short.png");
+        const TexturePtr whole = framedTexture();
+        (damaged->page().*ahead)();
+        (whole->page().*ahead)();
+        stage().add<Image>(damaged);
+        stage().add<Image>(whole).setX(40);
+        expectPixels({{5, 5, black}, {5, 60, black}, {45, 5, red}, {55, 15, green}, {65, 25, blue}});
+        frames();
+        EXPECT_THAT(problems,
+                    testing::ElementsAre(testing::StartsWith("Cannot decode the picture short.png: ")));
+        stage().removeChildren();
+    }
 }
 
 TEST_F(RenderTest, DrawCallsGrowOnlyWithPagesBeyondEightAndWhatIsOutOfViewIsSkipped) {

@@ -107,6 +107,21 @@ TEST(BandDecoderTest, APictureAwaitedBehindStalledOrAbandonedOnesStillComes) {
     }
 }
 
+TEST(BandDecoderTest, AWholePictureComesAsOneFromAWorkerOrFromTheWaiterAndFailsAsDecodingDoes) {
+    const Bitmap picture = stripes(300, 200);
+    EXPECT_TRUE(BandDecoder(fileOf(picture), BandDecoder::wholePicture).takePicture() == picture);
+
+    // With every worker held, the one who waits decodes it.
+    std::vector<std::unique_ptr<BandDecoder>> stalled;
+    for (int count = 0; count < BandDecoder::workers() + 1; ++count)
+        stalled.push_back(std::make_unique<BandDecoder>(fileOf(stripes(1024, 2048)), rows));
+    EXPECT_TRUE(BandDecoder(fileOf(picture), BandDecoder::wholePicture).takePicture() == picture);
+    stalled.clear();
+
+    BandDecoder damaged(std::make_shared<const Bytes>(pngCutShort(64, 200, 100)), BandDecoder::wholePicture);
+    EXPECT_THROW((void)damaged.takePicture(), platform::PictureError);
+}
+
 } // namespace
 
 } // namespace ruvid::test
