@@ -137,22 +137,23 @@ bool TexturePage::halveOnGpu(platform::Gpu& gpu, const platform::GpuTexture& tex
         return false;
     if (m_decoding)
         takeDecoded(true);
-    // From the nearest larger level there, through any between, which are let go again.
+    // From the nearest larger level there, through any between, which are kept for later.
+    const auto isThere = [this](int larger) {
+        const auto& source = m_gpuTextures.at(larger);
+        return source && !source->isLost();
+    };
     int larger = level - 1;
-    while (larger >= 0 && !(m_gpuTextures.at(larger) && !m_gpuTextures.at(larger)->isLost()))
+    while (larger >= 0 && !isThere(larger))
         --larger;
     if (larger < 0)
         return false;
-    const platform::GpuTexture* source = m_gpuTextures.at(larger).get();
-    std::unique_ptr<platform::GpuTexture> between;
     for (int step = larger + 1; step < level; ++step) {
-        auto next = makeLevel(gpu, step);
-        if (!gpu.halve(*source, *next))
+        auto between = makeLevel(gpu, step);
+        if (!gpu.halve(*m_gpuTextures.at(step - 1), *between))
             return false;
-        between = std::move(next);
-        source = between.get();
+        m_gpuTextures.at(step) = std::move(between);
     }
-    return gpu.halve(*source, texture);
+    return gpu.halve(*m_gpuTextures.at(level - 1), texture);
 }
 
 void TexturePage::fill(platform::GpuTexture& texture, int level) {

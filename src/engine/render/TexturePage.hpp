@@ -72,8 +72,8 @@ public:
 private:
     [[nodiscard]] std::unique_ptr<platform::GpuTexture> makeLevel(platform::Gpu& gpu, int level) const;
 
-    /// Makes a level from a larger one that the GPU holds, far sooner than from the file. False if it holds
-    /// none, or cannot.
+    /// Makes a level from the larger one that the GPU holds, and any levels between, far sooner than from the
+    /// file. False if it holds none, or cannot.
     bool halveOnGpu(platform::Gpu& gpu, const platform::GpuTexture& texture, int level);
 
     /// Makes a level from the file or the pixels.
