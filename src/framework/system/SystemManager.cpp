@@ -4,6 +4,7 @@
 #include "framework/log/Log.hpp"
 #include "framework/models/IStoreable.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/device/Memory.hpp"
 #include "platform/graphics/AppWindow.hpp"
 #include "platform/network/NetworkInterface.hpp"
 #include "platform/storage/KeyValueStores.hpp"
@@ -106,6 +107,7 @@ void SystemManager::exit() {
 
 void SystemManager::gc() {
     Log::log(nullptr, "gc");
+    platform::giveBackFreePages();
 }
 
 void SystemManager::awaitPortrait() {

@@ -52,8 +52,7 @@ public:
     /// Saves everything and ends the application.
     static void exit();
 
-    /// Notes the request in the log. Memory is given back as soon as it is let go of, so there is nothing
-    /// more to do.
+    /// Notes the request in the log, and gives the heap's free pages back at the end of the turn.
     static void gc();
 
 private:

@@ -1,26 +1,14 @@
 #include "platform/device/Launch.hpp"
 
 #include "platform/device/ExitSignals.hpp"
+#include "platform/device/Memory.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/files/InstanceLock.hpp"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace ruvid::platform {
 
 namespace {
-
-/// Left to itself, glibc soon takes even whole texture pages from the heap. Those of the windows come and go,
-/// and leave holes there that the next ones do not fit: over a hundred megabytes in a day.
-void keepLargeBlocksOffTheHeap() {
-#ifdef __GLIBC__
-    constexpr int largeBlock = 64 << 10;
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-#endif
-}
 
 void readSettings(const Directories& directories, const CommandLine& commandLine) {
     auto& settings = Settings::instance();
@@ -37,7 +25,7 @@ void readSettings(const Directories& directories, const CommandLine& commandLine
 } // namespace
 
 void launch(const CommandLine& commandLine) {
-    keepLargeBlocksOffTheHeap();
+    setHeapPolicy();
 
     auto& directories = Directories::instance();
     if (commandLine.dataDirectory)

@@ -2,6 +2,7 @@
 
 #include "framework/log/Log.hpp"
 #include "platform/core/StartError.hpp"
+#include "platform/device/Memory.hpp"
 #include "ui/controls/GIcon.hpp"
 #include "ui/stage/ResizeManager.hpp"
 #include "ui/windows/IEffect.hpp"
@@ -86,6 +87,7 @@ void Window::finishHiding() {
     notify(m_onClosed);
     onClose();
     onDispose();
+    platform::giveBackFreePages();
 }
 
 void Window::notify(Listener listener) {
