@@ -107,7 +107,7 @@ void SystemManager::exit() {
 
 void SystemManager::gc() {
     Log::log(nullptr, "gc");
-    platform::giveBackFreePages();
+    platform::FreePages::instance().giveBackSoon();
 }
 
 void SystemManager::awaitPortrait() {

@@ -52,7 +52,7 @@ public:
     /// Saves everything and ends the application.
     static void exit();
 
-    /// Notes the request in the log, and gives the heap's free pages back at the end of the turn.
+    /// Notes the request in the log, and gives the heap's free pages back soon.
     static void gc();
 
 private:

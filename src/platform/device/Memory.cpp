@@ -1,7 +1,5 @@
 #include "platform/device/Memory.hpp"
 
-#include "platform/core/EventLoop.hpp"
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -11,9 +9,9 @@ namespace ruvid::platform {
 namespace {
 
 /// A window's many small objects die together, between longer lived ones that were made beside them, so the
-/// heap is soon full of free holes: they stay resident, and its top creeps up as the next ones do not fit
-/// there, by about a megabyte over a day of play. A trim gives back every whole free page, the holes' as well
-/// as the top's, in a fraction of a millisecond.
+/// heap is soon full of free holes that stay resident, while its top creeps up as the next ones do not fit
+/// there: by about a megabyte over a day of play. A trim gives back every whole free page, the holes' as well
+/// as the top's, mostly in a fifth of a millisecond; the first after the start, in a few.
 void trimHeap() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -31,8 +29,8 @@ void setHeapPolicy() {
 #endif
 }
 
-void giveBackFreePages() {
-    EventLoop::instance().atEndOfTurn(trimHeap);
+void FreePages::giveBackSoon() {
+    m_trim.start(quietFor, trimHeap);
 }
 
 } // namespace ruvid::platform

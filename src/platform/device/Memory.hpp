@@ -1,14 +1,27 @@
 #pragma once
 
+#include "platform/core/SingletonFactory.hpp"
+#include "platform/core/Timer.hpp"
+
 namespace ruvid::platform {
 
 /// Sets how the C library's heap takes memory from the system. Called once, before anything else allocates
 /// much.
 void setHeapPolicy();
 
-/// Hands the heap's free pages back to the system once the rest of this turn's work is done, when what was
-/// let go of in it has died too. For the end of a burst, such as a window that closes. Asking twice in a turn
-/// does it once.
-void giveBackFreePages();
+/// Gives the heap's free pages back to the system after a burst of objects has been let go of, such as the
+/// contents of a window that closes.
+class FreePages : public Singleton<FreePages> {
+public:
+    /// Once the game has been quiet for this long: a window that closes is often followed by another that
+    /// opens and takes the same memory, and the start is not held up.
+    static constexpr Milliseconds quietFor = 1s;
+
+    /// Asking again before then postpones it.
+    void giveBackSoon();
+
+private:
+    Timer m_trim;
+};
 
 } // namespace ruvid::platform

@@ -87,7 +87,7 @@ void Window::finishHiding() {
     notify(m_onClosed);
     onClose();
     onDispose();
-    platform::giveBackFreePages();
+    platform::FreePages::instance().giveBackSoon();
 }
 
 void Window::notify(Listener listener) {
