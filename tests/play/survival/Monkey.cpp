@@ -8,6 +8,7 @@
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/stage/LayerManager.hpp"
 #include "ui/stage/ScaleManager.hpp"
+#include "ui/stage/StageModalBlocker.hpp"
 
 #include <cstdlib>
 
@@ -220,6 +221,10 @@ void Monkey::moveAdOn() {
 }
 
 void Monkey::summon() {
+    // While the tutorial holds the stage, no touch but on its pointer gets through, so nothing the player
+    // does opens a window: one summoned then would take the place of the window that its next step waits for.
+    if (!findAll<ui::StageModalBlocker>(&LayerManager::getLayer(LayerManager::LAYER_NAME_TOP)).empty())
+        return;
     using enum WindowType;
     const WindowType id = dice.pick(std::array{DIALOG_LOGIN, DIALOG_CREATE_ACCOUNT, WINDOW_SERVERS,
                                                WINDOW_WEB_PAGE, WINDOW_SELLORBUY_ITEM});
