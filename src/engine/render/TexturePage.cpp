@@ -15,9 +15,6 @@ namespace {
 /// Few enough to stay in the processor's cache on their way to the GPU, and a whole number at every level.
 constexpr int rowsPerBand = 32;
 
-/// How often the loop looks for decoded bands, so that the workers seldom wait for it.
-constexpr Milliseconds decodedBandsPolled = 1ms;
-
 void writeBand(platform::GpuTexture& texture, const Bitmap& band, int top, int level) {
     if (level == 0)
         texture.write(band.pixels(), top);
@@ -35,7 +32,6 @@ TexturePage::TexturePage(ByteView file, std::string id)
 TexturePage::TexturePage(Bitmap bitmap, std::string id)
     : m_id(std::move(id)), m_size(bitmap.size()), m_bitmap(std::move(bitmap)) {}
 
-// A timer of a page that has gone is dropped by the loop.
 TexturePage::~TexturePage() = default;
 
 Bitmap& TexturePage::edit(const Rect& area) {
@@ -70,33 +66,26 @@ void TexturePage::startDecoding(platform::Gpu& gpu) {
     stopDecoding();
     m_gpuTextures.front() =
         std::make_unique<platform::GpuTexture>(gpu, toInt32(m_size.width), toInt32(m_size.height));
-    m_decoding = std::make_unique<platform::BandDecoder>(m_file, rowsPerBand);
-    m_decodingTimer = platform::EventLoop::instance().setInterval(decodedBandsPolled,
-                                                                  {this, [this] { takeDecoded(false); }});
+    // The texture of a lost context takes nothing more; the page is decoded again once it is back.
+    const auto write = [this](const Bitmap& band, int top) {
+        if (platform::GpuTexture& texture = *m_gpuTextures.front(); !texture.isLost())
+            texture.write(band.pixels(), top);
+    };
+    m_decoding = std::make_unique<platform::PolledBands>(
+        m_file, rowsPerBand, write, [this, write](const platform::PictureError& error) {
+            report(error);
+            write(Bitmap(toInt32(m_size.width), toInt32(m_size.height)), 0);
+        });
 }
 
-void TexturePage::takeDecoded(bool wait) {
-    platform::GpuTexture& texture = *m_gpuTextures.front();
-    if (texture.isLost())
-        return stopDecoding();
-    const auto write = [&](const Bitmap& band, int top) { texture.write(band.pixels(), top); };
-    try {
-        if (wait)
-            m_decoding->takeAll(write);
-        else if (!m_decoding->takeReady(write))
-            return;
-    } catch (const platform::PictureError& error) {
-        report(error);
-        write(Bitmap(toInt32(m_size.width), toInt32(m_size.height)), 0);
-    }
-    stopDecoding();
+void TexturePage::finishDecoding() {
+    if (const auto decoding = std::exchange(m_decoding, nullptr);
+        decoding && !m_gpuTextures.front()->isLost())
+        decoding->finish();
 }
 
 void TexturePage::stopDecoding() {
-    if (!m_decoding)
-        return;
     m_decoding.reset();
-    platform::EventLoop::instance().clearTimer(std::exchange(m_decodingTimer, {}));
 }
 
 void TexturePage::restore() {
@@ -111,8 +100,8 @@ bool TexturePage::isOnGpu() const {
 
 platform::GpuTexture& TexturePage::upload(platform::Gpu& gpu, int level) {
     auto& texture = m_gpuTextures.at(level);
-    if (level == 0 && m_decoding)
-        takeDecoded(true);
+    if (level == 0)
+        finishDecoding();
     if (!texture || texture->isLost()) {
         texture = makeLevel(gpu, level);
         if (!halveOnGpu(gpu, *texture, level))
@@ -135,8 +124,7 @@ std::unique_ptr<platform::GpuTexture> TexturePage::makeLevel(platform::Gpu& gpu,
 bool TexturePage::halveOnGpu(platform::Gpu& gpu, const platform::GpuTexture& texture, int level) {
     if (level == 0)
         return false;
-    if (m_decoding)
-        takeDecoded(true);
+    finishDecoding();
     // From the nearest larger level there, through any between, which are kept for later.
     const auto isThere = [this](int larger) {
         const auto& source = m_gpuTextures.at(larger);

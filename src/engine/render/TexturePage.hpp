@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/EventLoop.hpp"
 #include "platform/graphics/Bitmap.hpp"
 
 #include <array>
@@ -10,6 +9,7 @@
 namespace ruvid::platform {
 class BandDecoder;
 class Gpu;
+class PolledBands;
 class GpuTexture;
 } // namespace ruvid::platform
 
@@ -21,7 +21,7 @@ namespace ruvid::engine {
 /// `unload` or the loss of the graphics context, and a game that draws nothing decodes nothing. One that is
 /// asked for ahead (`reload`) is decoded on a worker thread while the loop goes on, and is complete before it
 /// is first drawn.
-class TexturePage : public Owner {
+class TexturePage {
 public:
     /// Each level is half the size of the one before, for drawing small without flicker.
     static constexpr int levels = 3;
@@ -32,7 +32,7 @@ public:
     /// From pixels, which may be changed later.
     explicit TexturePage(Bitmap bitmap, std::string id = {});
 
-    ~TexturePage() override;
+    ~TexturePage();
 
     /// Names the picture in messages: its address, as a rule.
     [[nodiscard]] const std::string& id() const { return m_id; }
@@ -82,16 +82,15 @@ private:
 
     void startDecoding(platform::Gpu& gpu);
 
-    /// Uploads what the worker has decoded; with `wait`, all the rest of the page.
-    void takeDecoded(bool wait);
+    /// Uploads the rest of what the worker decodes.
+    void finishDecoding();
     void stopDecoding();
 
     std::string m_id;
     Size m_size;
     std::shared_ptr<const Bytes> m_file;
-    std::unique_ptr<platform::BandDecoder> m_decoding;
+    std::unique_ptr<platform::PolledBands> m_decoding;
     std::unique_ptr<platform::BandDecoder> m_decodedAhead;
-    platform::TimerId m_decodingTimer{};
     Bitmap m_bitmap;
     Rect m_changed;
     bool m_edited = false;

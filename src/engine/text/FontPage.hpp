@@ -1,27 +1,26 @@
 #pragma once
 
-#include "platform/core/EventLoop.hpp"
 #include "platform/graphics/Bitmap.hpp"
 
 #include <memory>
 #include <string>
 
 namespace ruvid::platform {
-class BandDecoder;
+class PolledBands;
 }
 
 namespace ruvid::engine {
 
 /// The page that a bitmap font's glyphs are cut from. One from a file is decoded beside the loop from the
 /// moment it arrives, and is whole before the first glyph is cut.
-class FontPage : public Owner {
+class FontPage {
 public:
     explicit FontPage(Bitmap pixels);
 
     /// Throws `platform::PictureError` when the file is not whole.
     FontPage(ByteView file, std::string id);
 
-    ~FontPage() override;
+    ~FontPage();
 
     [[nodiscard]] Size size() const { return m_size; }
 
@@ -29,14 +28,10 @@ public:
     [[nodiscard]] const Bitmap& pixels();
 
 private:
-    /// Copies what the worker has decoded; with `wait`, all the rest of the page.
-    void takeDecoded(bool wait);
-
     std::string m_id;
     Size m_size;
     Bitmap m_pixels;
-    std::unique_ptr<platform::BandDecoder> m_decoding;
-    platform::TimerId m_decodingTimer{};
+    std::unique_ptr<platform::PolledBands> m_decoding;
 };
 
 } // namespace ruvid::engine

@@ -27,6 +27,9 @@ constexpr std::size_t sparesKept = 2;
 /// The bands in which a whole picture is decoded.
 constexpr int rowsOfWholeBands = 32;
 
+/// How often the loop looks for the bands of a `PolledBands`, so that the workers seldom wait for it.
+constexpr Milliseconds bandsPolled = 1ms;
+
 /// How long the loop waits for a band before it looks whether it should decode the picture itself.
 constexpr std::chrono::milliseconds lookAgain{2};
 
@@ -289,6 +292,35 @@ bool BandDecoder::take(const std::function<void(Bitmap&, int)>& take, bool wait)
             return false;
         work.changed.wait_for(lock, lookAgain, [&] { return !work.ready.empty() || work.finished; });
     }
+}
+
+PolledBands::PolledBands(std::shared_ptr<const Bytes> file, int rows, Take take, Failed failed)
+    : m_decoder(std::make_unique<BandDecoder>(std::move(file), rows)),
+      m_take(std::move(take)),
+      m_failed(std::move(failed)),
+      m_polling(EventLoop::instance().setInterval(bandsPolled, {this, [this] { takeBands(false); }})) {}
+
+// A timer of a decoding that has gone is dropped by the loop.
+PolledBands::~PolledBands() = default;
+
+void PolledBands::finish() {
+    takeBands(true);
+}
+
+void PolledBands::takeBands(bool wait) {
+    if (!m_decoder)
+        return;
+    try {
+        if (wait)
+            m_decoder->takeAll(m_take);
+        else if (!m_decoder->takeReady(m_take))
+            return;
+    } catch (const PictureError& error) {
+        m_failed(error);
+    }
+    // The bands kept for the worker go with it.
+    m_decoder.reset();
+    EventLoop::instance().clearTimer(std::exchange(m_polling, {}));
 }
 
 } // namespace ruvid::platform

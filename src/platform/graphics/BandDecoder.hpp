@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/EventLoop.hpp"
 #include "platform/graphics/Bitmap.hpp"
 
 #include <memory>
@@ -45,6 +46,29 @@ private:
     bool take(const std::function<void(Bitmap&, int)>& take, bool wait);
 
     std::shared_ptr<Work> m_work;
+};
+
+/// A picture whose bands the loop takes as they come, each millisecond, so that it fills itself while the
+/// game goes on; or all the rest at once, when it is wanted now.
+class PolledBands : public Owner {
+public:
+    using Take = std::function<void(const Bitmap& band, int top)>;
+    using Failed = std::function<void(const PictureError& error)>;
+
+    /// `failed` hears why the file cannot be decoded, once the bands before the fault have been taken.
+    PolledBands(std::shared_ptr<const Bytes> file, int rows, Take take, Failed failed);
+    ~PolledBands() override;
+
+    /// Takes all the rest of the bands now.
+    void finish();
+
+private:
+    void takeBands(bool wait);
+
+    std::unique_ptr<BandDecoder> m_decoder;
+    Take m_take;
+    Failed m_failed;
+    TimerId m_polling{};
 };
 
 } // namespace ruvid::platform
