@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     listeners.Append(std::make_unique<FailurePrinter>().release());
 
     // No desktop and no vertical sync: the same picture at the same size on every machine.
-    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    // SDL_VIDEODRIVER=x11 measures on the desktop instead.
+    setenv("SDL_VIDEODRIVER", "offscreen", false);
     ruvid::bench::printHeading();
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,6 @@
 #include "platform/device/Launch.hpp"
 
 #include "platform/device/ExitSignals.hpp"
-#include "platform/device/Memory.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/files/InstanceLock.hpp"
@@ -25,8 +24,6 @@ void readSettings(const Directories& directories, const CommandLine& commandLine
 } // namespace
 
 void launch(const CommandLine& commandLine) {
-    setHeapPolicy();
-
     auto& directories = Directories::instance();
     if (commandLine.dataDirectory)
         directories.storage = std::filesystem::absolute(*commandLine.dataDirectory);

@@ -7,6 +7,7 @@
 #include "framework/log/Log.hpp"
 #include "net/servers/ServiceManager.hpp"
 #include "net/update/VersionManager.hpp"
+#include "platform/device/Memory.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/network/Address.hpp"
@@ -66,6 +67,8 @@ void Loading::destroy() {
     NResponder::removeAll(this);
     removeChildren();
     removeFromParent();
+    platform::setHeapPolicy();
+    platform::FreePages::instance().giveBackSoon();
 }
 
 void Loading::addBackground() {
