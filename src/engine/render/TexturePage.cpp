@@ -6,8 +6,6 @@
 #include "platform/graphics/BandDecoder.hpp"
 #include "platform/graphics/Gpu.hpp"
 
-#include <fmt/format.h>
-
 namespace ruvid::engine {
 
 namespace {
@@ -170,7 +168,7 @@ Bitmap TexturePage::decode() const {
 }
 
 void TexturePage::report(const platform::PictureError& error) const {
-    platform::Diagnostics::problem(fmt::format("Cannot decode the picture {}: {}", m_id, error.what()));
+    platform::Diagnostics::problem(error.about(m_id));
 }
 
 } // namespace ruvid::engine

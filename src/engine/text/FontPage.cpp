@@ -4,8 +4,6 @@
 #include "platform/core/Numbers.hpp"
 #include "platform/graphics/BandDecoder.hpp"
 
-#include <fmt/format.h>
-
 namespace ruvid::engine {
 
 namespace {
@@ -29,8 +27,7 @@ FontPage::FontPage(ByteView file, std::string id)
                   m_pixels.pixels().subspan(static_cast<std::size_t>(top) * m_pixels.width()).begin());
           },
           [this](const platform::PictureError& error) {
-              platform::Diagnostics::problem(
-                  fmt::format("Cannot decode the picture {}: {}", m_id, error.what()));
+              platform::Diagnostics::problem(error.about(m_id));
               m_pixels = Bitmap(toInt32(m_size.width), toInt32(m_size.height));
           })) {}
 

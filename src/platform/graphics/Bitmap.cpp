@@ -9,6 +9,10 @@
 
 namespace ruvid::platform {
 
+std::string PictureError::about(std::string_view name) const {
+    return fmt::format("Cannot decode the picture {}: {}", name, what());
+}
+
 namespace {
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1A\n";

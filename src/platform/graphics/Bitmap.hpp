@@ -5,12 +5,17 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace ruvid::platform {
 
 /// Says why some bytes are not a picture.
 struct PictureError : std::runtime_error {
     using runtime_error::runtime_error;
+
+    /// The line for the log about the picture called `name`.
+    [[nodiscard]] std::string about(std::string_view name) const;
 };
 
 /// One pixel, with the colour already multiplied by the alpha.
