@@ -2,7 +2,7 @@
 
 #include "mine/scene/SceneArt.hpp"
 #include "mine/scene/SceneLayout.hpp"
-#include "mine/scene/SceneSection.hpp"
+#include "mine/scene/SectionColumn.hpp"
 #include "ui/controls/Builders.hpp"
 #include "ui/controls/GLabel.hpp"
 
@@ -30,7 +30,7 @@ void addNumber(Sprite& wall, int floor) {
 
 ElevatorWell::ElevatorWell() {
     addAt<Image>({0, layout::surface}, art::scene("diantieTop"));
-    m_floors = &add<Sprite>();
+    m_floors = &add<SectionColumn>(floorExtent);
     m_pit = &add<Image>(art::scene("diantiebtome"));
 }
 
@@ -42,7 +42,7 @@ void ElevatorWell::setFloorCount(int count) {
 
     m_floors->removeChildren();
     for (int index = 0; index < pieces; ++index) {
-        auto& piece = m_floors->addAt<SceneSection>({0, floorTop(index)}, floorExtent);
+        auto& piece = m_floors->addSection({0, floorTop(index)});
         piece.add<Image>(art::scene("diantieminde"));
         if (index < count)
             addNumber(piece, index + 1);

@@ -4,6 +4,8 @@
 
 namespace ruvid::mine {
 
+class SectionColumn;
+
 /// The well in which the elevator's car travels, with the number of each floor on its wall.
 class ElevatorWell : public Sprite {
 public:
@@ -12,7 +14,7 @@ public:
     void setFloorCount(int count);
 
 private:
-    Sprite* m_floors;
+    SectionColumn* m_floors;
     DisplayObject* m_pit;
 };
 

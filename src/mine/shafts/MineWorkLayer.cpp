@@ -3,7 +3,6 @@
 #include "config/constants/ApplicationCMD.hpp"
 #include "framework/events/NResponder.hpp"
 #include "mine/scene/SceneLayout.hpp"
-#include "mine/scene/SceneSection.hpp"
 #include "mine/shafts/MinerPictures.hpp"
 #include "mine/shafts/WorkItem.hpp"
 #include "model/GameWorldModelLocator.hpp"
@@ -24,7 +23,8 @@ Milliseconds now() {
 
 } // namespace
 
-MineWorkLayer::MineWorkLayer() : m_minerPictures(std::make_shared<MinerPictures>()), m_lastStep(now()) {
+MineWorkLayer::MineWorkLayer()
+    : SectionColumn(WorkItem::extent), m_minerPictures(std::make_shared<MinerPictures>()), m_lastStep(now()) {
     NResponder::add(ApplicationCMD::OPEN_NEW_MINE_LAYER, {this, &MineWorkLayer::onShaftOpened});
     NResponder::add(ApplicationCMD::ELEVATOR_ARRIVE, {this, &MineWorkLayer::onElevatorArrived});
     NResponder::add(ApplicationCMD::ELEVATOR_LOADINGGOODSE, {this, &MineWorkLayer::onElevatorLoaded});
@@ -51,7 +51,7 @@ void MineWorkLayer::matchShaftCount() {
     for (; numChildren() > world.shaftCount(); m_workList.pop_back())
         removeChild(childAt(numChildren() - 1));
     for (int index = numChildren(); index < world.shaftCount(); ++index) {
-        auto& section = addAt<SceneSection>({layout::shaftLeft, layout::shaftTop(index)}, WorkItem::extent);
+        auto& section = addSection({layout::shaftLeft, layout::shaftTop(index)});
         m_workList.push_back(&section.add<WorkItem>(index, m_minerPictures));
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/AnimationClock.hpp"
-#include "engine/display/Sprite.hpp"
 #include "framework/number/BigDecimal.hpp"
+#include "mine/scene/SectionColumn.hpp"
 #include "model/Station.hpp"
 
 namespace ruvid::mine {
@@ -12,7 +12,7 @@ class WorkItem;
 
 /// The column of shafts. It keeps one view for each open shaft, beats the time for all their miners, and
 /// passes the elevator's calls to the shaft at its floor.
-class MineWorkLayer : public Sprite, public model::ShaftColumn, private engine::Animated {
+class MineWorkLayer : public SectionColumn, public model::ShaftColumn, private engine::Animated {
 public:
     MineWorkLayer();
 
