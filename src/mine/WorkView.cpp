@@ -7,6 +7,8 @@
 #include "mine/nextshaft/UnLockMineGround.hpp"
 #include "mine/scene/Landscape.hpp"
 #include "mine/scene/SceneArt.hpp"
+#include "mine/scene/SceneLayout.hpp"
+#include "mine/scene/SceneSection.hpp"
 #include "mine/shafts/MineWorkLayer.hpp"
 #include "mine/warehouse/CarryWorkLayer.hpp"
 #include "model/GameWorldModelLocator.hpp"
@@ -40,7 +42,7 @@ void WorkView::build() {
 }
 
 void WorkView::addStations() {
-    m_warehouse = &add<CarryWorkLayer>();
+    m_warehouse = &add<SceneSection>(layout::aboveShafts).add<CarryWorkLayer>();
     m_elevator = &add<LeftWorkLayer>();
     m_shafts = &add<MineWorkLayer>();
     m_nextShaft = &add<UnLockMineGround>();

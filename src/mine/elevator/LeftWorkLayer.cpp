@@ -6,6 +6,8 @@
 #include "mine/elevator/ElevatorWell.hpp"
 #include "mine/elevator/Wheel.hpp"
 #include "mine/scene/SceneArt.hpp"
+#include "mine/scene/SceneLayout.hpp"
+#include "mine/scene/SceneSection.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "ui/controls/UIModelLocator.hpp"
 #include "ui/style/StyleNames.hpp"
@@ -47,21 +49,22 @@ LeftWorkLayer::LeftWorkLayer()
 }
 
 void LeftWorkLayer::addHeadHouse() {
-    addAt<Image>(housePosition, art::scene("building"));
-    auto& hatchWheel = addAt<Wheel>(hatchWheelAxle, "fangchilun1");
-    addStorageTag();
-    addUpgradeButton(upgradeButtonPosition);
-    addManagerSlot(managerPosition);
-    addAt<Image>(railingPosition, art::scene("buildingb")).setTouchable(false);
-    auto& headWheel = addAt<Wheel>(headWheelAxle, "diantichilun");
-    addAt<Image>(beltPosition, art::scene("buildingline")).setTouchable(false);
+    auto& house = add<SceneSection>(layout::aboveShafts);
+    house.addAt<Image>(housePosition, art::scene("building"));
+    auto& hatchWheel = house.addAt<Wheel>(hatchWheelAxle, "fangchilun1");
+    addStorageTag(house);
+    addUpgradeButton(house, upgradeButtonPosition);
+    addManagerSlot(house, managerPosition);
+    house.addAt<Image>(railingPosition, art::scene("buildingb")).setTouchable(false);
+    auto& headWheel = house.addAt<Wheel>(headWheelAxle, "diantichilun");
+    house.addAt<Image>(beltPosition, art::scene("buildingline")).setTouchable(false);
 
     NResponder::add(ApplicationCMD::ELEVATOR_ARRIVE_XIEHUO, {&hatchWheel, &Wheel::halfTurn});
     NResponder::add(ApplicationCMD::ELEVATOR_CHILUN_YUNDONG, {&headWheel, &Wheel::halfTurn});
 }
 
-void LeftWorkLayer::addStorageTag() {
-    auto& tag = addAt<widgets::AmountTag>(storageTagPosition, oreIcon, STYLE_BLACK_GROW_35);
+void LeftWorkLayer::addStorageTag(Sprite& house) {
+    auto& tag = house.addAt<widgets::AmountTag>(storageTagPosition, oreIcon, STYLE_BLACK_GROW_35);
     GameWorldModelLocator::instance().bind(&GameWorldModelLocator::elevatorStorageVaule,
                                            {&tag, &widgets::AmountTag::show});
 }

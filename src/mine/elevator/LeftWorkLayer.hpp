@@ -17,7 +17,7 @@ public:
 
 private:
     void addHeadHouse();
-    void addStorageTag();
+    void addStorageTag(Sprite& house);
 
     void applyLevel(const Band& band) override;
     void startOne() override;

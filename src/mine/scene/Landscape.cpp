@@ -4,6 +4,7 @@
 #include "mine/scene/BlockBackground.hpp"
 #include "mine/scene/SceneArt.hpp"
 #include "mine/scene/SceneLayout.hpp"
+#include "mine/scene/SceneSection.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "model/account/LoginModelLocator.hpp"
 #include "model/world/WorldModelLocator.hpp"
@@ -18,9 +19,12 @@ namespace {
 constexpr Point barnPosition{765, 604};
 constexpr double topsoilDepth = 500;
 
+/// The sky, the hills and the topsoil: all that lies above the rock.
+constexpr Rect surfaceExtent{0, 0, layout::sceneWidth, layout::surface + topsoilDepth};
+
 } // namespace
 
-Landscape::Landscape(std::span<const FieldRow> rows) {
+Landscape::Landscape(std::span<const FieldRow> rows) : m_surface(add<SceneSection>(surfaceExtent)) {
     for (const FieldRow& row : rows) {
         switch (row.type) {
         case FieldRow::Type::FarBackground:
@@ -60,19 +64,19 @@ void Landscape::showOre() {
 }
 
 void Landscape::addSky(const FieldRow& row) {
-    addAt<Image>({0, m_depth}, art::scene(row.bg));
-    m_sky = &addAt<Sprite>({0, m_depth});
+    m_surface.addAt<Image>({0, m_depth}, art::scene(row.bg));
+    m_sky = &m_surface.addAt<Sprite>({0, m_depth});
 }
 
 void Landscape::addHills(const FieldRow& row) {
-    addAt<Image>({0, row.y}, art::scene(row.bg));
+    m_surface.addAt<Image>({0, row.y}, art::scene(row.bg));
     if (!m_barn)
-        m_barn = &addAt<Image>(barnPosition, art::scene("building1"));
+        m_barn = &m_surface.addAt<Image>(barnPosition, art::scene("building1"));
     m_depth += layout::surface;
 }
 
 void Landscape::addTopsoil() {
-    addAt<Image>({layout::shaftLeft, m_depth}, art::scene("earth1"));
+    m_surface.addAt<Image>({layout::shaftLeft, m_depth}, art::scene("earth1"));
     m_depth += topsoilDepth;
 }
 

@@ -8,6 +8,7 @@
 namespace ruvid::mine {
 
 class BlockBackground;
+class SceneSection;
 
 /// All that lies behind the production line, from the clouds down to the bedrock, built row by row from the
 /// scene's layout.
@@ -34,6 +35,7 @@ private:
     void addRock(const model::FieldRow& row);
     void addClouds();
 
+    SceneSection& m_surface;
     double m_depth = 0;
     Sprite* m_sky = nullptr;
     DisplayObject* m_barn = nullptr;

@@ -36,9 +36,9 @@ WorkItem::WorkItem(int index, std::shared_ptr<const MinerPictures> minerPictures
     : StationView(StationId::shaft(index)) {
     addTunnel();
     m_box = &add<StorageBox>(index);
-    UpgradeButton& upgradeButton = addUpgradeButton(upgradeButtonPosition);
+    UpgradeButton& upgradeButton = addUpgradeButton(*this, upgradeButtonPosition);
     m_crew = &addAt<MinerCrew>(crewPosition, std::move(minerPictures));
-    addManagerSlot(managerPosition);
+    addManagerSlot(*this, managerPosition);
 
     startByTapOn(*m_crew, TutorialModal::MINERITEM);
     if (index == 0)

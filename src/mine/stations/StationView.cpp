@@ -33,13 +33,13 @@ bool StationView::isManaged() const {
     return GameWorldModelLocator::instance().managerId(m_id) > 0;
 }
 
-UpgradeButton& StationView::addUpgradeButton(Point position) {
-    m_upgradeButton = &addAt<UpgradeButton>(position, m_id);
+UpgradeButton& StationView::addUpgradeButton(Sprite& part, Point position) {
+    m_upgradeButton = &part.addAt<UpgradeButton>(position, m_id);
     return *m_upgradeButton;
 }
 
-void StationView::addManagerSlot(Point position) {
-    auto& slot = addAt<ManagerItem>(position, m_id, m_skill);
+void StationView::addManagerSlot(Sprite& part, Point position) {
+    auto& slot = part.addAt<ManagerItem>(position, m_id, m_skill);
     NResponder::add(ApplicationCMD::NEWBIE_PHASE,
                     {&slot, [&slot](bool running) { slot.setVisible(!running); }});
 }

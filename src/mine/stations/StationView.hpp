@@ -33,10 +33,10 @@ protected:
 
     explicit StationView(StationId id);
 
-    // A station calls each of these once, at its place in the order of drawing.
+    // A station calls each of these once, at its place in the order of drawing, on itself or on a part of it.
 
-    UpgradeButton& addUpgradeButton(Point position);
-    void addManagerSlot(Point position);
+    UpgradeButton& addUpgradeButton(Sprite& part, Point position);
+    void addManagerSlot(Sprite& part, Point position);
 
     /// Makes a tap on `workers`, or on the tutorial's pointer at them, start a trip.
     void startByTapOn(DisplayObject& workers, int tutorialStep);

@@ -24,8 +24,8 @@ constexpr Point yardPosition{300, 948};
 
 CarryWorkLayer::CarryWorkLayer() : StationView(StationId::warehouse()) {
     m_chute = &add<OreChute>();
-    addManagerSlot(managerPosition);
-    addUpgradeButton(upgradeButtonPosition);
+    addManagerSlot(*this, managerPosition);
+    addUpgradeButton(*this, upgradeButtonPosition);
     m_yard = &addAt<CarrierYard>(yardPosition);
     m_income = &add<IncomeFloat>();
 
