@@ -21,11 +21,7 @@ FontPage::FontPage(ByteView file, std::string id)
       m_pixels(toInt32(m_size.width), toInt32(m_size.height)),
       m_decoding(std::make_unique<platform::PolledBands>(
           std::make_shared<const Bytes>(file.begin(), file.end()), rowsPerBand,
-          [this](const Bitmap& band, int top) {
-              std::ranges::copy(
-                  band.pixels(),
-                  m_pixels.pixels().subspan(static_cast<std::size_t>(top) * m_pixels.width()).begin());
-          },
+          [this](const Bitmap& band, int top) { m_pixels.writeRows(band, top); },
           [this](const platform::PictureError& error) {
               platform::Diagnostics::problem(error.about(m_id));
               m_pixels = Bitmap(toInt32(m_size.width), toInt32(m_size.height));

@@ -88,7 +88,7 @@ struct BandDecoder::Work {
         Bitmap picture(toInt32(size.width), toInt32(size.height));
         Bitmap::decodeInBands(*file, rowsOfWholeBands, [&](const Bitmap& band, int top) {
             checkBand();
-            std::ranges::copy(band.pixels(), picture.row(top).begin());
+            picture.writeRows(band, top);
         });
         return picture;
     }

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace ruvid::platform {
 
 std::string PictureError::about(std::string_view name) const {
@@ -231,6 +233,11 @@ Bitmap Bitmap::halved() const {
 
 Pixel Bitmap::pixel(int x, int y) const {
     return x >= 0 && x < m_width && y >= 0 && y < m_height ? m_pixels[y * m_width + x] : Pixel();
+}
+
+void Bitmap::writeRows(const Bitmap& band, int top) {
+    const auto rows = pixels().subspan(static_cast<std::size_t>(top) * m_width, band.pixels().size());
+    std::ranges::copy(band.pixels(), rows.begin());
 }
 
 } // namespace ruvid::platform

@@ -70,6 +70,9 @@ public:
     /// Transparent outside the picture.
     [[nodiscard]] Pixel pixel(int x, int y) const;
 
+    /// Copies `band`, as wide as this picture, over its rows from `top` down.
+    void writeRows(const Bitmap& band, int top);
+
     [[nodiscard]] std::span<Pixel> row(int y) { return pixels().subspan(y * m_width, m_width); }
     [[nodiscard]] std::span<const Pixel> row(int y) const { return pixels().subspan(y * m_width, m_width); }
     [[nodiscard]] std::span<Pixel> pixels() { return m_pixels; }
