@@ -31,7 +31,14 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
-add_link_options(LINKER:--as-needed)
+if(RUVID_SANITIZE)
+    # LeakSanitizer misreads the thread-local storage of a library that is opened while the program runs, and
+    # crashes as the program ends. So a checked build starts with every library, also those that the game
+    # opens on demand.
+    add_link_options(LINKER:--no-as-needed)
+else()
+    add_link_options(LINKER:--as-needed)
+endif()
 
 # A target that holds nothing but a precompiled header, for others to reuse.
 function(ruvid_precompiled_header name)

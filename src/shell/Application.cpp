@@ -2,7 +2,9 @@
 
 #include "platform/core/EventLoop.hpp"
 #include "platform/device/Launch.hpp"
+#include "platform/device/Memory.hpp"
 #include "platform/graphics/AppWindow.hpp"
+#include "platform/graphics/Gpu.hpp"
 #include "shell/Startup.hpp"
 #include "shell/boot/Loading.hpp"
 #include "ui/resources/EmbedResource.hpp"
@@ -17,6 +19,10 @@ using platform::AppWindow;
 namespace {
 
 constexpr const char* title = "Ruvid";
+
+/// What the textures of the launch and the buffers beside them take from the heap, a little less than all:
+/// what is set aside and not taken by the time the mine shows adds to the peak of memory.
+constexpr std::size_t launchTextures = std::size_t{112} << 20;
 
 void openWindow() {
     auto& window = AppWindow::instance();
@@ -36,6 +42,9 @@ int Application::run(std::ostream& error) {
         start(m_commandLine);
         Loading::decodePicturesAhead();
         openWindow();
+        platform::openLibrariesAhead();
+        if (AppWindow::instance().gpu().isSoftware())
+            platform::LaunchHeap::instance().reserve(launchTextures);
         return platform::EventLoop::instance().run();
     } catch (const std::exception& failure) {
         // The box waits for the player, and should not do so over a dead window, with the save locked.

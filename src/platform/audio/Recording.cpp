@@ -1,11 +1,10 @@
 #include "platform/audio/Recording.hpp"
 
 #include "platform/audio/Mixer.hpp"
+#include "platform/audio/MixerLibrary.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Numbers.hpp"
-
-#include <SDL_mixer.h>
 
 namespace ruvid::platform {
 
@@ -25,16 +24,16 @@ SDL_RWops* readerOf(ByteView bytes) {
 class SampleVoice final : public Voice {
 public:
     SampleVoice(std::span<std::uint8_t> samples, const Playback& playback)
-        : m_chunk(Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()))) {
+        : m_chunk(mixer().Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()))) {
         setVolume(playback.volume);
-        Mix_PlayChannel(anyChannel, m_chunk.get(), playback.loops);
+        mixer().Mix_PlayChannel(anyChannel, m_chunk.get(), playback.loops);
     }
 
-    void setVolume(double volume) override { Mix_VolumeChunk(m_chunk.get(), mixerVolume(volume)); }
+    void setVolume(double volume) override { mixer().Mix_VolumeChunk(m_chunk.get(), mixerVolume(volume)); }
 
 private:
     /// Each voice has its own view of the samples: it carries the volume, and freeing it stops its channel.
-    Handle<Mix_Chunk, Mix_FreeChunk> m_chunk;
+    Handle<Mix_Chunk, MixerLibrary::freeChunk> m_chunk;
 };
 
 class SampleRecording final : public Recording {
@@ -61,21 +60,21 @@ class StreamVoice final : public Voice {
 public:
     StreamVoice(AudioDevice& device, Mix_Music& music, const Playback& playback) : m_device(device) {
         m_device.music = this;
-        Mix_HaltMusic();
+        mixer().Mix_HaltMusic();
         setVolume(playback.volume);
-        Mix_FadeInMusicPos(&music, toInt32(playback.loops + 1.0), 0, Seconds(playback.start).count());
+        mixer().Mix_FadeInMusicPos(&music, toInt32(playback.loops + 1.0), 0, Seconds(playback.start).count());
     }
 
     ~StreamVoice() override {
         if (isReplaced())
             return;
-        Mix_HaltMusic();
+        mixer().Mix_HaltMusic();
         m_device.music = nullptr;
     }
 
     void setVolume(double volume) override {
         if (!isReplaced())
-            Mix_VolumeMusic(mixerVolume(volume));
+            mixer().Mix_VolumeMusic(mixerVolume(volume));
     }
 
     bool isReplaced() const override { return m_device.music != this; }
@@ -89,9 +88,9 @@ public:
     StreamRecording(std::shared_ptr<AudioDevice> device, Bytes file)
         : m_device(std::move(device)),
           m_file(std::move(file)),
-          m_music(Mix_LoadMUSType_RW(readerOf(m_file), MUS_MP3, SDL_TRUE)) {
+          m_music(mixer().Mix_LoadMUSType_RW(readerOf(m_file), MUS_MP3, SDL_TRUE)) {
         if (m_music)
-            m_length = std::chrono::round<Milliseconds>(Seconds(Mix_MusicDuration(m_music.get())));
+            m_length = std::chrono::round<Milliseconds>(Seconds(mixer().Mix_MusicDuration(m_music.get())));
     }
 
     Milliseconds length() const override { return m_length; }
@@ -103,14 +102,14 @@ public:
 private:
     std::shared_ptr<AudioDevice> m_device;
     Bytes m_file;
-    Handle<Mix_Music, Mix_FreeMusic> m_music;
+    Handle<Mix_Music, MixerLibrary::freeMusic> m_music;
     Milliseconds m_length{};
 };
 
 } // namespace
 
 std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> device, ByteView file) {
-    const Handle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV_RW(readerOf(file), SDL_TRUE));
+    const Handle<Mix_Chunk, MixerLibrary::freeChunk> chunk(mixer().Mix_LoadWAV_RW(readerOf(file), SDL_TRUE));
     return chunk ? ofSamples(std::move(device), Bytes(chunk->abuf, chunk->abuf + chunk->alen)) : nullptr;
 }
 

@@ -1,9 +1,14 @@
 #include "platform/device/Launch.hpp"
 
+#include "platform/audio/MixerLibrary.hpp"
 #include "platform/device/ExitSignals.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/files/InstanceLock.hpp"
+#include "platform/network/Curl.hpp"
+
+#include <array>
+#include <thread>
 
 namespace ruvid::platform {
 
@@ -21,6 +26,26 @@ void readSettings(const Directories& directories, const CommandLine& commandLine
         settings.set(name, value);
 }
 
+constexpr std::array<void (*)(), 2> lookUps{[] { static_cast<void>(curl()); },
+                                            [] { static_cast<void>(mixer()); }};
+
+class LibrariesAhead : public Singleton<LibrariesAhead> {
+public:
+    void open() {
+        m_opening = std::jthread([] {
+            for (const auto& look : lookUps) {
+                try {
+                    look();
+                } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): told where it is first used
+                }
+            }
+        });
+    }
+
+private:
+    std::jthread m_opening;
+};
+
 } // namespace
 
 void launch(const CommandLine& commandLine) {
@@ -33,6 +58,10 @@ void launch(const CommandLine& commandLine) {
     readSettings(directories, commandLine);
     SingletonFactory::install(std::make_unique<InstanceLock>(directories.storage));
     ExitSignals::instance();
+}
+
+void openLibrariesAhead() {
+    LibrariesAhead::instance().open();
 }
 
 } // namespace ruvid::platform

@@ -3,13 +3,35 @@
 #include "platform/core/SingletonFactory.hpp"
 #include "platform/core/Timer.hpp"
 
+#include <cstddef>
+#include <thread>
+#include <vector>
+
 namespace ruvid::platform {
 
-/// Sets how the C library's heap takes memory from the system, once the launch is over. Until then the heap
-/// is left to itself: the loading's buffers come and go one after another, and a heap that keeps their pages
-/// hands them straight to the next, where a mapping of its own for each would cost a page fault for every
-/// page, and its unmapping, with the renderer's threads about, a pause of every core.
-void setHeapPolicy();
+/// How the C library's heap takes memory from the system while the game launches, and after.
+///
+/// A software renderer keeps its textures in the process's memory, where each new one would cost a page fault
+/// for every page that it fills: a third of the launch. So `reserve` sets aside a stretch of the heap, which
+/// two threads fault in ahead of the loop, and until `end` large blocks are taken from the heap, where the
+/// textures find it. The launch's freed buffers go straight to the next ones, too, where a mapping of their
+/// own would each cost its faults again, and its unmapping, with the renderer's threads about, a pause of
+/// every core.
+class LaunchHeap : public Singleton<LaunchHeap> {
+public:
+    /// Sets aside `bytes`, which the textures of the launch and the buffers beside them will take.
+    void reserve(std::size_t bytes);
+
+    /// From now on, large blocks are mapped on their own. What the reserve has left over goes back with the
+    /// next trim.
+    void end();
+
+    ~LaunchHeap() override { end(); }
+
+private:
+    std::vector<std::jthread> m_faulting;
+    void* m_cap = nullptr; ///< Holds the reserve off the top of the heap.
+};
 
 /// Gives the heap's free pages back to the system after a burst of objects has been let go of, such as the
 /// contents of a window that closes.

@@ -1,6 +1,7 @@
 #include "platform/graphics/Bitmap.hpp"
 
 #include "platform/core/Handle.hpp"
+#include "platform/core/SharedLibrary.hpp"
 #include "platform/graphics/PngReader.hpp"
 
 #include <SDL_image.h>
@@ -24,6 +25,27 @@ constexpr std::string_view atfSignature = "ATF";
 constexpr double longestSide = 8192;
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+/// SDL_image's functions, for what our own reader does not read. Linked, it and the libraries of its formats
+/// would add some 3 ms to every start, where the game's own pictures need none of them.
+class ImageLibrary {
+    SharedLibrary m_library{"SDL2_image-2.0", 0};
+
+public:
+    RUVID_IMPORT(m_library, IMG_Load_RW);
+    RUVID_IMPORT(m_library, IMG_SavePNG_RW);
+};
+
+const ImageLibrary& images() {
+    static const ImageLibrary functions = [] {
+        try {
+            return ImageLibrary();
+        } catch (const LibraryError& missing) {
+            throw PictureError(missing.what());
+        }
+    }();
+    return functions;
+}
 
 bool begins(ByteView file, std::string_view signature) {
     return asText(file).starts_with(signature);
@@ -148,7 +170,8 @@ std::span<Pixel> rowOf(const Surface& surface, int y) {
 
 /// For the pictures that cannot be read row by row.
 Bitmap decodeWhole(ByteView file) {
-    Surface surface = checked(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    Surface surface =
+        checked(images().IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
     Bitmap bitmap(surface->w, surface->h);
@@ -210,7 +233,7 @@ Bytes Bitmap::encodePng() const {
     constexpr std::size_t roomForHeaders = 1024;
     Bytes file(2 * pixels().size_bytes() + roomForHeaders);
     const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
-    if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
+    if (images().IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0)
         throw PictureError(SDL_GetError());
     file.resize(SDL_RWtell(stream.get()));
     return file;

@@ -75,6 +75,10 @@ Gpu::Gpu() : m_context(std::make_shared<Context>()), m_blank(*this, 1, 1) {}
 
 Gpu::~Gpu() = default;
 
+bool Gpu::isSoftware() const {
+    return m_context->isSoftware;
+}
+
 void Gpu::beginFrame(Size size) {
     m_context->frameSize = size;
     m_context->program.setFrameSize(size);

@@ -75,6 +75,9 @@ public:
     /// What has been drawn since `beginFrame`.
     [[nodiscard]] Bitmap readPixels() const;
 
+    /// Whether the processor draws, and keeps the textures in the program's own memory.
+    [[nodiscard]] bool isSoftware() const;
+
 private:
     friend class GpuTexture;
     struct Context;

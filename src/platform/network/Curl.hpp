@@ -1,11 +1,49 @@
 #pragma once
 
+#include "platform/core/SharedLibrary.hpp"
+
+// Its checks of the options' types are macros named as the functions, which would stand in for the members.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <memory>
 #include <optional>
 
 namespace ruvid::platform {
+
+/// libcurl's functions. Linked, curl and the libraries of its protocols would add some 8 ms to every start,
+/// so they are looked up beside the loop while the window opens.
+class CurlLibrary {
+    SharedLibrary m_library{"curl", 4};
+
+public:
+    RUVID_IMPORT(m_library, curl_easy_cleanup);
+    RUVID_IMPORT(m_library, curl_easy_getinfo);
+    RUVID_IMPORT(m_library, curl_easy_init);
+    RUVID_IMPORT(m_library, curl_easy_recv);
+    RUVID_IMPORT(m_library, curl_easy_send);
+    RUVID_IMPORT(m_library, curl_easy_setopt);
+    RUVID_IMPORT(m_library, curl_easy_strerror);
+    RUVID_IMPORT(m_library, curl_global_cleanup);
+    RUVID_IMPORT(m_library, curl_global_init);
+    RUVID_IMPORT(m_library, curl_multi_add_handle);
+    RUVID_IMPORT(m_library, curl_multi_cleanup);
+    RUVID_IMPORT(m_library, curl_multi_info_read);
+    RUVID_IMPORT(m_library, curl_multi_init);
+    RUVID_IMPORT(m_library, curl_multi_perform);
+    RUVID_IMPORT(m_library, curl_multi_remove_handle);
+    RUVID_IMPORT(m_library, curl_share_cleanup);
+    RUVID_IMPORT(m_library, curl_share_init);
+    RUVID_IMPORT(m_library, curl_share_setopt);
+    RUVID_IMPORT(m_library, curl_slist_append);
+    RUVID_IMPORT(m_library, curl_slist_free_all);
+
+    /// Gives a list of headers back, for a `Handle`.
+    static void freeList(curl_slist* list);
+};
+
+/// Throws `StartError` when the library is not installed: the game needs its servers.
+const CurlLibrary& curl();
 
 /// The connections, cookies and name look-ups that several transfers share.
 class CurlSession {
@@ -35,13 +73,13 @@ public:
 
     template <typename Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(m_easy, option, value);
+        curl().curl_easy_setopt(m_easy, option, value);
     }
 
     template <typename Value>
     [[nodiscard]] Value info(CURLINFO what) const {
         Value value{};
-        curl_easy_getinfo(m_easy, what, &value);
+        curl().curl_easy_getinfo(m_easy, what, &value);
         return value;
     }
 
@@ -56,7 +94,7 @@ private:
     friend class CurlSession;
 
     CurlSession& m_session;
-    CURL* m_easy = curl_easy_init();
+    CURL* m_easy = curl().curl_easy_init();
     std::optional<CURLcode> m_result;
 };
 

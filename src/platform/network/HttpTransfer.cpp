@@ -76,7 +76,7 @@ void HttpTransfer::configure() {
 }
 
 void HttpTransfer::addHeader(const std::string& line) {
-    m_headers.reset(curl_slist_append(m_headers.release(), line.c_str()));
+    m_headers.reset(curl().curl_slist_append(m_headers.release(), line.c_str()));
 }
 
 void HttpTransfer::restartTimeout() {
@@ -113,7 +113,7 @@ std::optional<double> HttpTransfer::takeProgress() {
 
 Response HttpTransfer::finish(CURLcode result) {
     if (result != CURLE_OK)
-        return Response::failure(errorOf(result), curl_easy_strerror(result));
+        return Response::failure(errorOf(result), curl().curl_easy_strerror(result));
 
     const auto* contentType = m_handle.info<const char*>(CURLINFO_CONTENT_TYPE);
     return {.status = static_cast<int>(m_handle.info<long>(CURLINFO_RESPONSE_CODE)),

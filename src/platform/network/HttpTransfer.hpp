@@ -30,7 +30,7 @@ private:
     Bytes m_body;
     double m_progress = 0;
     Microseconds m_deadline{};
-    Handle<curl_slist, curl_slist_free_all> m_headers;
+    Handle<curl_slist, CurlLibrary::freeList> m_headers;
     CurlHandle m_handle;
 };
 

@@ -21,7 +21,7 @@ struct TcpSocket::Link {
     void flush() {
         std::size_t sent = 0;
         while (!unsent.empty() && !isBroken(sendResult)) {
-            sendResult = curl_easy_send(handle.get(), unsent.data(), unsent.size(), &sent);
+            sendResult = curl().curl_easy_send(handle.get(), unsent.data(), unsent.size(), &sent);
             if (sendResult != CURLE_OK)
                 return;
             unsent.erase(unsent.begin(), unsent.begin() + static_cast<std::ptrdiff_t>(sent));
@@ -85,7 +85,7 @@ void TcpSocket::pollConnecting() {
         m_link->established = true;
         connected.emit();
     } else if (result || Clock::instance().monotonic() >= m_link->deadline) {
-        fail(curl_easy_strerror(result.value_or(CURLE_OPERATION_TIMEDOUT)));
+        fail(curl().curl_easy_strerror(result.value_or(CURLE_OPERATION_TIMEDOUT)));
     }
 }
 
@@ -94,7 +94,7 @@ void TcpSocket::pollConnected() {
 
     std::array<std::uint8_t, 64 << 10> buffer;
     std::size_t count = 0;
-    const CURLcode result = curl_easy_recv(m_link->handle.get(), buffer.data(), buffer.size(), &count);
+    const CURLcode result = curl().curl_easy_recv(m_link->handle.get(), buffer.data(), buffer.size(), &count);
     if (result == CURLE_OK && count > 0) {
         received.emit({buffer.data(), count});
     } else if (result == CURLE_OK) {

@@ -1,29 +1,18 @@
 #include "platform/video/FFmpeg.hpp"
 
-#include <dlfcn.h>
-#include <fmt/format.h>
-
 #include <array>
 
 namespace ruvid::platform {
 
-SharedLibrary::SharedLibrary(const char* name, int majorVersion)
-    : m_handle(dlopen(fmt::format("lib{}.so.{}", name, majorVersion).c_str(), RTLD_LAZY)) {
-    if (!m_handle)
-        throw VideoError(dlerror());
-}
-
-void* SharedLibrary::find(const char* symbol) const {
-    if (void* address = dlsym(m_handle, symbol))
-        return address;
-    throw VideoError(fmt::format("FFmpeg lacks {}", symbol));
-}
-
 const FFmpeg& ffmpeg() {
     static const FFmpeg functions = [] {
-        FFmpeg loaded;
-        loaded.av_log_set_level(AV_LOG_QUIET);
-        return loaded;
+        try {
+            FFmpeg loaded;
+            loaded.av_log_set_level(AV_LOG_QUIET);
+            return loaded;
+        } catch (const LibraryError& missing) {
+            throw VideoError(missing.what());
+        }
     }();
     return functions;
 }

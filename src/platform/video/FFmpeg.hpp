@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/core/SharedLibrary.hpp"
+
 #include <memory>
 #include <stdexcept>
 
@@ -15,17 +17,6 @@ namespace ruvid::platform {
 /// Says why a video cannot be played.
 struct VideoError : std::runtime_error {
     using runtime_error::runtime_error;
-};
-
-/// A library that is opened while the program runs, and stays open.
-class SharedLibrary {
-public:
-    SharedLibrary(const char* name, int majorVersion);
-
-    [[nodiscard]] void* find(const char* symbol) const;
-
-private:
-    void* m_handle;
 };
 
 /// FFmpeg's functions. Linking them would add some 50 ms and 28 MiB to every start, and most runs show no
@@ -38,8 +29,6 @@ class FFmpeg {
     SharedLibrary m_scale{"swscale", LIBSWSCALE_VERSION_MAJOR};
 
 public:
-#define RUVID_IMPORT(library, name)                                                                          \
-    decltype(&::name) name = reinterpret_cast<decltype(&::name)>(library.find(#name))
     RUVID_IMPORT(m_util, av_frame_alloc);
     RUVID_IMPORT(m_util, av_frame_free);
     RUVID_IMPORT(m_util, av_free);
@@ -69,7 +58,6 @@ public:
     RUVID_IMPORT(m_scale, sws_freeContext);
     RUVID_IMPORT(m_scale, sws_getCachedContext);
     RUVID_IMPORT(m_scale, sws_scale_frame);
-#undef RUVID_IMPORT
 
     /// Passes on a status that is no error, and throws `VideoError` for one that is.
     int check(int status) const;

@@ -67,7 +67,7 @@ void Loading::destroy() {
     NResponder::removeAll(this);
     removeChildren();
     removeFromParent();
-    platform::setHeapPolicy();
+    platform::LaunchHeap::instance().end();
     platform::FreePages::instance().giveBackSoon();
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/SharedLibrary.hpp"
+
+#include <SDL_mixer.h>
+
+namespace ruvid::platform {
+
+/// SDL_mixer's functions. Linked, it and the libraries of its decoders would add some 7 ms to every start, so
+/// they are looked up beside the loop while the window opens.
+class MixerLibrary {
+    SharedLibrary m_library{"SDL2_mixer-2.0", 0};
+
+public:
+    RUVID_IMPORT(m_library, Mix_AllocateChannels);
+    RUVID_IMPORT(m_library, Mix_CloseAudio);
+    RUVID_IMPORT(m_library, Mix_FadeInMusicPos);
+    RUVID_IMPORT(m_library, Mix_FreeChunk);
+    RUVID_IMPORT(m_library, Mix_FreeMusic);
+    RUVID_IMPORT(m_library, Mix_HaltMusic);
+    RUVID_IMPORT(m_library, Mix_LoadMUSType_RW);
+    RUVID_IMPORT(m_library, Mix_LoadWAV_RW);
+    RUVID_IMPORT(m_library, Mix_MusicDuration);
+    RUVID_IMPORT(m_library, Mix_OpenAudioDevice);
+    RUVID_IMPORT(m_library, Mix_PlayChannel);
+    RUVID_IMPORT(m_library, Mix_QuickLoad_RAW);
+    RUVID_IMPORT(m_library, Mix_Quit);
+    RUVID_IMPORT(m_library, Mix_VolumeChunk);
+    RUVID_IMPORT(m_library, Mix_VolumeMusic);
+
+    /// For a `Handle`.
+    static void freeChunk(Mix_Chunk* chunk);
+    static void freeMusic(Mix_Music* music);
+};
+
+/// Throws `LibraryError` when the library is not installed.
+const MixerLibrary& mixer();
+
+} // namespace ruvid::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ruvid::platform {
+
+/// Says why a library cannot be opened, or which function it lacks.
+struct LibraryError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A library that is opened while the program runs, and stays open. What it needs in turn stays out of the
+/// program's own list: every library there lengthens each look-up of a symbol, at the start and in every
+/// library opened later, such as the GL driver.
+class SharedLibrary {
+public:
+    /// Opens `lib{name}.so.{majorVersion}`, or throws `LibraryError`.
+    SharedLibrary(std::string_view name, int majorVersion);
+
+    [[nodiscard]] const std::string& fileName() const { return m_fileName; }
+
+    /// Throws `LibraryError` when the library lacks it.
+    [[nodiscard]] void* find(const char* symbol) const;
+
+private:
+    std::string m_fileName;
+    void* m_handle;
+};
+
+} // namespace ruvid::platform
+
+/// Declares a member that calls the function `name` of `library`, with the type of its declaration.
+#define RUVID_IMPORT(library, name)                                                                          \
+    decltype(&::name) name = reinterpret_cast<decltype(&::name)>((library).find(#name))
