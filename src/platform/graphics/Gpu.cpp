@@ -71,7 +71,18 @@ struct Gpu::Context {
     Size frameSize;
 };
 
-Gpu::Gpu() : m_context(std::make_shared<Context>()), m_blank(*this, 1, 1) {}
+Gpu::Gpu() : m_context(std::make_shared<Context>()), m_blank(*this, 1, 1) {
+    if (m_context->isSoftware)
+        compileAhead();
+}
+
+void Gpu::compileAhead() {
+    // A quad of no size, which draws nothing, and the halving of a texture, which draws into another.
+    const std::array<Vertex, 4> quad{};
+    draw({quad, {}, {}});
+    const GpuTexture half(*this, 1, 1);
+    halve(m_blank, half);
+}
 
 Gpu::~Gpu() = default;
 

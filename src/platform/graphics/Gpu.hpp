@@ -82,6 +82,10 @@ private:
     friend class GpuTexture;
     struct Context;
 
+    /// The software renderer compiles what each kind of draw needs when it is first asked to, some 5 ms,
+    /// which would otherwise fall in the first frames that show pictures.
+    void compileAhead();
+
     std::shared_ptr<Context> m_context;
     GpuTexture m_blank; ///< For the texture units that a batch leaves unused.
 };
