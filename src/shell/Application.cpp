@@ -22,7 +22,7 @@ constexpr const char* title = "Ruvid";
 
 /// What the textures of the launch and the buffers beside them take from the heap, a little less than all:
 /// what is set aside and not taken by the time the mine shows adds to the peak of memory.
-constexpr std::size_t launchTextures = std::size_t{112} << 20;
+constexpr std::size_t launchTextures = std::size_t{120} << 20;
 
 void openWindow() {
     auto& window = AppWindow::instance();
@@ -42,9 +42,10 @@ int Application::run(std::ostream& error) {
         start(m_commandLine);
         Loading::decodePicturesAhead();
         openWindow();
-        platform::openLibrariesAhead();
+        auto& heap = platform::LaunchHeap::instance();
         if (AppWindow::instance().gpu().isSoftware())
-            platform::LaunchHeap::instance().reserve(launchTextures);
+            heap.reserve(launchTextures);
+        platform::openAhead(heap);
         return platform::EventLoop::instance().run();
     } catch (const std::exception& failure) {
         // The box waits for the player, and should not do so over a dead window, with the save locked.

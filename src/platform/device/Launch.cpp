@@ -2,6 +2,7 @@
 
 #include "platform/audio/MixerLibrary.hpp"
 #include "platform/device/ExitSignals.hpp"
+#include "platform/device/Memory.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/files/InstanceLock.hpp"
@@ -31,14 +32,15 @@ constexpr std::array<void (*)(), 2> lookUps{[] { static_cast<void>(curl()); },
 
 class LibrariesAhead : public Singleton<LibrariesAhead> {
 public:
-    void open() {
-        m_opening = std::jthread([] {
+    void open(const LaunchHeap& heap) {
+        m_opening = std::jthread([&heap] {
             for (const auto& look : lookUps) {
                 try {
                     look();
                 } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): told where it is first used
                 }
             }
+            heap.faultIn();
         });
     }
 
@@ -60,8 +62,8 @@ void launch(const CommandLine& commandLine) {
     ExitSignals::instance();
 }
 
-void openLibrariesAhead() {
-    LibrariesAhead::instance().open();
+void openAhead(const LaunchHeap& heap) {
+    LibrariesAhead::instance().open(heap);
 }
 
 } // namespace ruvid::platform

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,7 @@ void trimHeap() {
 #if RUVID_GLIBC_HEAP
 /// Faults in the whole pages of `blocks`, as a write would, but without touching what they hold: the loop
 /// may have taken them already.
-void faultIn(std::span<const std::span<std::byte>> blocks) {
+void faultInPages(std::span<const std::span<std::byte>> blocks) {
     const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     for (const auto& block : blocks) {
         const auto begin = (reinterpret_cast<std::uintptr_t>(block.data()) + pageSize - 1) & ~(pageSize - 1);
@@ -58,21 +59,26 @@ void LaunchHeap::reserve(std::size_t bytes) {
     // The reserve is taken in blocks that the heap holds, and held down by a small one above them, so that
     // letting them go leaves one free stretch that no trim takes away before the launch is over.
     constexpr std::size_t piece = largestHeapBlock / 2;
-    std::vector<std::span<std::byte>> pieces;
     for (std::size_t taken = 0; taken < bytes; taken += piece)
         if (auto* block = static_cast<std::byte*>(std::malloc(piece)))
-            pieces.emplace_back(block, piece);
+            m_reserve.emplace_back(block, piece);
     // No hole of the heap holds a block that large yet, so it lies above them. Shrinking it keeps its place.
     m_cap = std::realloc(std::malloc(piece), 1);
-    for (const auto& block : pieces)
+    for (const auto& block : m_reserve)
         std::free(block.data());
-
-    // Two threads fault the stretch in well ahead of the loop. More would contend for the kernel's locks.
-    const std::size_t half = pieces.size() / 2;
-    m_faulting.emplace_back([pieces, half] { faultIn(std::span(pieces).first(half)); });
-    m_faulting.emplace_back([pieces, half] { faultIn(std::span(pieces).subspan(half)); });
 #else
     static_cast<void>(bytes);
+#endif
+}
+
+void LaunchHeap::faultIn() const {
+#if RUVID_GLIBC_HEAP
+    if (m_reserve.empty())
+        return;
+    // Two threads: more would contend for the kernel's locks.
+    const auto blocks = std::span(m_reserve);
+    const std::jthread other([blocks] { faultInPages(blocks.subspan(blocks.size() / 2)); });
+    faultInPages(blocks.first(blocks.size() / 2));
 #endif
 }
 
@@ -83,7 +89,6 @@ void LaunchHeap::end() {
     constexpr int largeBlock = 64 << 10;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 #endif
-    m_faulting.clear();
     std::free(std::exchange(m_cap, nullptr));
 }
 

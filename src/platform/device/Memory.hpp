@@ -4,7 +4,7 @@
 #include "platform/core/Timer.hpp"
 
 #include <cstddef>
-#include <thread>
+#include <span>
 #include <vector>
 
 namespace ruvid::platform {
@@ -13,14 +13,20 @@ namespace ruvid::platform {
 ///
 /// A software renderer keeps its textures in the process's memory, where each new one would cost a page fault
 /// for every page that it fills: a third of the launch. So `reserve` sets aside a stretch of the heap, which
-/// two threads fault in ahead of the loop, and until `end` large blocks are taken from the heap, where the
-/// textures find it. The launch's freed buffers go straight to the next ones, too, where a mapping of their
-/// own would each cost its faults again, and its unmapping, with the renderer's threads about, a pause of
-/// every core.
+/// `faultIn` fills with pages ahead of the loop, and until `end` large blocks are taken from the heap, where
+/// the textures find that stretch. The launch's freed buffers go straight to the next ones, too, where a
+/// mapping of their own would each cost its faults again, and its unmapping, with the renderer's threads
+/// about, a pause of every core.
 class LaunchHeap : public Singleton<LaunchHeap> {
 public:
-    /// Sets aside `bytes`, which the textures of the launch and the buffers beside them will take.
+    /// Sets aside `bytes`, which the textures of the launch and the buffers beside them will take. Called on
+    /// the loop's thread, whose heap they come from.
     void reserve(std::size_t bytes);
+
+    /// Faults the reserve in, as writes would, without touching what the loop may have put there already.
+    /// Takes a while, beside the loop, and holds the lock of the address space, which opening a library waits
+    /// for.
+    void faultIn() const;
 
     /// From now on, large blocks are mapped on their own. What the reserve has left over goes back with the
     /// next trim.
@@ -29,7 +35,7 @@ public:
     ~LaunchHeap() override { end(); }
 
 private:
-    std::vector<std::jthread> m_faulting;
+    std::vector<std::span<std::byte>> m_reserve;
     void* m_cap = nullptr; ///< Holds the reserve off the top of the heap.
 };
 
