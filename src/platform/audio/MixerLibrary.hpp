@@ -6,8 +6,8 @@
 
 namespace ruvid::platform {
 
-/// SDL_mixer's functions. Linked, it and the libraries of its decoders would add some 7 ms to every start, so
-/// they are looked up beside the loop while the window opens.
+/// SDL_mixer's functions. Linked, it and the libraries of its decoders would add some 8 ms to every start, so
+/// they are opened beside the loop, early in the start (`openAhead`).
 class MixerLibrary {
     SharedLibrary m_library{"SDL2_mixer-2.0", 0};
 

@@ -30,9 +30,11 @@ void readSettings(const Directories& directories, const CommandLine& commandLine
 constexpr std::array<void (*)(), 2> lookUps{[] { static_cast<void>(curl()); },
                                             [] { static_cast<void>(mixer()); }};
 
-class LibrariesAhead : public Singleton<LibrariesAhead> {
+/// The thread that does beside the loop what the start would otherwise wait for. Made after the heap's
+/// reserve, it is destroyed before it, and its thread joined.
+class WorkAhead : public Singleton<WorkAhead> {
 public:
-    void open(const LaunchHeap& heap) {
+    void start(const LaunchHeap& heap) {
         m_opening = std::jthread([&heap] {
             for (const auto& look : lookUps) {
                 try {
@@ -63,7 +65,7 @@ void launch(const CommandLine& commandLine) {
 }
 
 void openAhead(const LaunchHeap& heap) {
-    LibrariesAhead::instance().open(heap);
+    WorkAhead::instance().start(heap);
 }
 
 } // namespace ruvid::platform

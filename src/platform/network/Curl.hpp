@@ -11,8 +11,8 @@
 
 namespace ruvid::platform {
 
-/// libcurl's functions. Linked, curl and the libraries of its protocols would add some 8 ms to every start,
-/// so they are looked up beside the loop while the window opens.
+/// libcurl's functions. Linked, curl and the libraries of its protocols would add some 6 ms to every start,
+/// so they are opened beside the loop, early in the start (`openAhead`).
 class CurlLibrary {
     SharedLibrary m_library{"curl", 4};
 
