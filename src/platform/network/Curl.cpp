@@ -1,19 +1,11 @@
 #include "platform/network/Curl.hpp"
 
-#include "platform/core/StartError.hpp"
-
 #include <csignal>
 
 namespace ruvid::platform {
 
 const CurlLibrary& curl() {
-    static const CurlLibrary functions = [] {
-        try {
-            return CurlLibrary();
-        } catch (const LibraryError& missing) {
-            throw StartError("libcurl", missing.what());
-        }
-    }();
+    static const CurlLibrary functions;
     return functions;
 }
 

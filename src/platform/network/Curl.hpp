@@ -42,7 +42,7 @@ public:
     static void freeList(curl_slist* list);
 };
 
-/// Throws `StartError` when the library is not installed: the game needs its servers.
+/// Throws `LibraryError` when the library is not installed.
 const CurlLibrary& curl();
 
 /// The connections, cookies and name look-ups that several transfers share.

@@ -1,6 +1,7 @@
 #include "platform/network/Http.hpp"
 
 #include "platform/core/EventLoop.hpp"
+#include "platform/core/SharedLibrary.hpp"
 #include "platform/network/HttpTransfer.hpp"
 
 #include <algorithm>
@@ -11,14 +12,22 @@ Http::Http() = default;
 Http::~Http() = default;
 
 RequestId Http::send(Request request, ResponseCallback onDone, ProgressCallback onProgress) {
-    if (!m_session) {
-        m_session = std::make_unique<CurlSession>();
-        EventLoop::instance().poll.connect({this, &Http::poll});
-    }
+    if (!m_session && !m_missingLibrary)
+        startSession();
     const RequestId id{++m_requestsMade};
-    m_pending.push_back({id, std::make_unique<HttpTransfer>(*m_session, std::move(request)),
+    m_pending.push_back({id,
+                         m_session ? std::make_unique<HttpTransfer>(*m_session, std::move(request)) : nullptr,
                          std::move(onDone), std::move(onProgress)});
     return id;
+}
+
+void Http::startSession() {
+    try {
+        m_session = std::make_unique<CurlSession>();
+    } catch (const LibraryError& missing) {
+        m_missingLibrary = missing.what();
+    }
+    EventLoop::instance().poll.connect({this, &Http::poll});
 }
 
 RequestId Http::probe(std::string url, Callback<void(bool)> onDone, std::vector<Header> headers) {
@@ -36,7 +45,8 @@ void Http::cancel(RequestId id) {
 void Http::poll() {
     if (isIdle())
         return;
-    m_session->perform();
+    if (m_session)
+        m_session->perform();
 
     // A receiver may send and cancel, so each request is looked up anew.
     std::vector<RequestId> ids(m_pending.size());
@@ -50,7 +60,12 @@ void Http::attend(RequestId id) {
     if (pending == m_pending.end())
         return;
 
-    if (const auto progress = pending->transfer->takeProgress()) {
+    if (!pending->transfer) {
+        const ResponseCallback onDone = pending->onDone;
+        m_pending.erase(pending);
+        Response failure = Response::failure(LoadError::InputOutput, *m_missingLibrary);
+        onDone(failure);
+    } else if (const auto progress = pending->transfer->takeProgress()) {
         const ProgressCallback onProgress = pending->onProgress;
         onProgress(*progress);
         attend(id);

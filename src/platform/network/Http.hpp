@@ -12,7 +12,8 @@ class HttpTransfer;
 ///
 /// Only http and https are spoken, also after a redirect; certificates are verified; cookies last for the
 /// run. Every request that is not cancelled is answered exactly once, from the loop. An answer with any
-/// status is `ok`: what a status means is for the caller to say.
+/// status is `ok`: what a status means is for the caller to say. Without libcurl, every request fails, as
+/// if the game were offline.
 class Http : public Singleton<Http> {
 public:
     static constexpr Milliseconds probeTimeout = 3s;
@@ -33,7 +34,7 @@ public:
 private:
     struct Pending {
         RequestId id;
-        std::unique_ptr<HttpTransfer> transfer;
+        std::unique_ptr<HttpTransfer> transfer; ///< Null without libcurl.
         ResponseCallback onDone;
         ProgressCallback onProgress;
     };
@@ -41,7 +42,10 @@ private:
     void poll();
     void attend(RequestId id);
 
+    void startSession();
+
     std::unique_ptr<CurlSession> m_session;
+    std::optional<std::string> m_missingLibrary;
     std::vector<Pending> m_pending;
     std::uint64_t m_requestsMade = 0;
 };

@@ -47,7 +47,12 @@ TcpSocket::TcpSocket() = default;
 TcpSocket::~TcpSocket() = default;
 
 void TcpSocket::connect(const std::string& host, int port, Milliseconds timeout) {
-    m_link = std::make_unique<Link>();
+    try {
+        m_link = std::make_unique<Link>();
+    } catch (const LibraryError& missing) {
+        EventLoop::instance().post({this, [this, reason = std::string(missing.what())] { fail(reason); }});
+        return;
+    }
     m_link->deadline = Clock::instance().monotonic() + timeout;
     m_link->handle.set(CURLOPT_URL, urlOf(host, port).c_str());
     m_link->handle.set(CURLOPT_CONNECT_ONLY, 1L);
