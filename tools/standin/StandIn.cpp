@@ -106,6 +106,7 @@ private:
                           {request.params.begin(), request.params.end()},
                           request.target,
                           request.get_header_value("referer"),
+                          request.get_header_value("content-type"),
                           std::move(body)};
 
         std::unique_lock lock(mutex);

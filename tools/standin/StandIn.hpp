@@ -35,6 +35,7 @@ struct Visit {
     std::map<std::string, std::string> query;
     std::string target; ///< The path with its query, as it was sent.
     std::string referer;
+    std::string contentType;
     std::string body;
 };
 

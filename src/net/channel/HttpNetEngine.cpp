@@ -10,18 +10,13 @@ namespace ruvid::net {
 namespace {
 
 constexpr std::size_t lengthSize = sizeof(std::uint32_t);
+constexpr std::string_view postedType = "application/octet-stream";
 
 /// Views of the frames that are whole. Throws `protocol::FormatError` for a reply that must not be handled.
 std::vector<ByteView> cutFrames(IoBuffer& reply) {
-    if (reply.remaining() > HttpNetEngine::largestReply)
-        throw protocol::FormatError(fmt::format("A reply of {} bytes is too large.", reply.remaining()));
-
     std::vector<ByteView> frames;
-    while (reply.prefixedDataAvailable(lengthSize)) {
-        if (frames.size() == HttpNetEngine::mostFrames)
-            throw protocol::FormatError("A reply has too many frames.");
+    while (reply.prefixedDataAvailable(lengthSize))
         frames.push_back(reply.takePrefixedData(lengthSize));
-    }
     return frames;
 }
 
@@ -35,7 +30,9 @@ void HttpNetEngine::write(ByteView message) {
         return;
     }
 
-    platform::Request request{.url = m_serviceUrl, .method = platform::HttpMethod::Post};
+    platform::Request request{.url = m_serviceUrl,
+                              .method = platform::HttpMethod::Post,
+                              .headers = {{"Content-Type", std::string(postedType)}}};
     if (!m_sessionId.empty())
         request.headers.push_back({"gogosessionid", m_sessionId});
     protocol::appendBigEndian(request.body, static_cast<std::uint32_t>(message.size()));
@@ -67,9 +64,18 @@ void HttpNetEngine::onResponse(platform::Response& response) {
 }
 
 void HttpNetEngine::deliver(Bytes reply) try {
+    const std::size_t size = reply.size();
+    if (size > largestReply)
+        reply.resize(largestReply);
+
     // The whole reply is cut first, so that one with a broken length delivers nothing.
     IoBuffer buffer = IoBuffer::warp(std::move(reply));
-    for (const ByteView frame : cutFrames(buffer))
+    const std::vector<ByteView> frames = cutFrames(buffer);
+    if (size > largestReply)
+        Log::fatal(this, "A reply of ", size, " bytes is longer than ", largestReply, ": its first ",
+                   frames.size(), " frames are handled, and the ", size - buffer.position(),
+                   " bytes after them are not.");
+    for (const ByteView frame : frames)
         onPacket.emit(frame);
 } catch (const protocol::FormatError& error) {
     // Left uncaught, this would let any hotspot's error page raise the alert that ends the game.

@@ -17,10 +17,9 @@ namespace ruvid::net {
 /// Nothing is queued, matched or repeated. What fails is logged, and the game plays on.
 class HttpNetEngine : public Singleton<HttpNetEngine>, public INetEngine {
 public:
-    /// A reply beyond either is dropped whole. Both lie far above any real one, and keep a broken server from
-    /// stalling the game with a flood of tiny frames or records.
+    /// Of a longer reply, only the frames that lie whole within this many bytes are handled. It lies far
+    /// above any real reply, and keeps a broken server from stalling the game with a flood of frames.
     static constexpr std::size_t largestReply = 1 << 20;
-    static constexpr std::size_t mostFrames = 100;
 
     /// While the address is empty, nothing is sent.
     [[nodiscard]] const std::string& serviceUrl() const { return m_serviceUrl; }

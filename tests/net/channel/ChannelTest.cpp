@@ -15,6 +15,7 @@
 #include "platform/fixtures/TcpPeer.hpp"
 #include "protocol/codec/TextForm.hpp"
 #include "protocol/fixtures/Hex.hpp"
+#include "standin/Framing.hpp"
 
 namespace ruvid::net {
 namespace {
@@ -97,6 +98,7 @@ TEST_F(ChannelTest, PostsOneFrameForEachMessage) {
         Services::instance().sendProtobuf(message);
         waitForTransfers();
         EXPECT_EQ(standIn().visits().back().body, hexText(body));
+        EXPECT_EQ(standIn().visits().back().contentType, "application/octet-stream");
     }
 }
 
@@ -181,9 +183,25 @@ TEST_F(ChannelTest, TheDailyBonusComesOnceADayInACycleOfFourteen) {
     }
 }
 
+/// The frame of a daily bonus for `day`, which a field that the game does not know makes 200 KB long.
+std::string longFrame(int day) {
+    const std::string message =
+        hexText("28 51 10") + static_cast<char>(day) + hexText("5A C0 9A 0C") + std::string(200'000, 'x');
+    return standin::bigEndian(message.size(), 4) + message;
+}
+
 TEST_F(ChannelTest, OnlyTheSoundFramesOfAReplyAreHandled) {
     const std::string five = hexText("00 00 00 04 28 51 10 05");
     const std::string six = hexText("00 00 00 04 28 51 10 06");
+    std::string manyFrames;
+    std::vector<int> manyDays;
+    for (int frame = 0; frame < 150; ++frame) {
+        manyDays.push_back(frame % 100 + 1);
+        manyFrames += hexText("00 00 00 04 28 51 10") + static_cast<char>(manyDays.back());
+    }
+    std::string longReply;
+    for (int day = 1; day <= 6; ++day)
+        longReply += longFrame(day);
     const struct {
         standin::Mishap answer;
         std::vector<int> days;
@@ -203,8 +221,12 @@ TEST_F(ChannelTest, OnlyTheSoundFramesOfAReplyAreHandled) {
          "Not Found Handler messageClass:[class CsUserSignIn]"},
         {{.body = five + hexText("00 00 00 06 28 51 10 01 10 02") + six}, {5}, "cannot be set twice."},
         {{.body = "<html>Please log in to the hotspot</html>"}, {}, ""},
-        {{.body = std::string(8 << 20, 'x')}, {}, "too large"},
-        {{.body = five + std::string(4 * HttpNetEngine::mostFrames, '\0')}, {}, "too many frames"},
+        {{.body = std::string(8 << 20, 'x')},
+         {},
+         "A reply of 8388608 bytes is longer than 1048576: its first 0 frames are handled, and the 8388608 "
+         "bytes after them are not."},
+        {{.body = manyFrames}, manyDays, ""},
+        {{.body = longReply}, {1, 2, 3, 4, 5}, "its first 5 frames are handled, and the 200012 bytes"},
         {{.body = five + six, .cutAfter = 10}, {}, "onIoError "},
     };
 
