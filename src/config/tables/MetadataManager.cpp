@@ -7,8 +7,8 @@ namespace ruvid::config {
 
 namespace {
 
-/// Some hundred times what the tables take. An empty row of two bytes still fills a whole struct, so this
-/// is what bounds the memory that a damaged file can claim.
+/// Some hundred times what the tables take. With the decoding's budget for each of its bytes, this bounds the
+/// memory that a damaged file can claim.
 constexpr std::size_t largestLibrary = 4 << 20;
 
 } // namespace

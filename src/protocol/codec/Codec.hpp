@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/codec/DecodeBudget.hpp"
 #include "protocol/codec/Reflection.hpp"
 #include "protocol/codec/Wire.hpp"
 
@@ -13,7 +14,8 @@ template <Record T>
 void writeExternal(const T& record, Bytes& output);
 
 /// Fills a record from all of `input`, skipping the fields it does not know. What the record holds already is
-/// overwritten field by field, and its lists grow. Throws `FormatError`.
+/// overwritten field by field, and its lists grow. Throws `FormatError`, also when the lists would take more
+/// memory than the `DecodeBudget` of the input allows.
 ///
 /// No message contains itself and unknown fields are never entered, so the input cannot deepen the recursion.
 template <Record T>
@@ -37,6 +39,9 @@ namespace detail {
 
 [[noreturn]] void failSetTwice(const TypeName& type, const FieldInfo& field);
 
+template <Record T>
+void readRecord(T& record, ByteView input, DecodeBudget& budget);
+
 template <typename T>
 void writeValue(WireWriter& writer, int tag, const T& value) {
     if constexpr (Record<T>)
@@ -50,10 +55,12 @@ void writeValue(WireWriter& writer, int tag, const T& value) {
 }
 
 template <typename T>
-T readValue(WireReader& reader) {
-    if constexpr (Record<T>)
-        return decode<T>(reader.readDelimited());
-    else if constexpr (std::same_as<T, std::string>)
+T readValue(WireReader& reader, DecodeBudget& budget) {
+    if constexpr (Record<T>) {
+        T record;
+        readRecord(record, reader.readDelimited(), budget);
+        return record;
+    } else if constexpr (std::same_as<T, std::string>)
         return std::string(asText(reader.readDelimited()));
     else if constexpr (std::same_as<T, double>)
         return reader.readDouble();
@@ -76,13 +83,19 @@ void writeField(WireWriter& writer, int tag, const std::vector<T>& field) {
 }
 
 template <typename T>
-void readField(WireReader& reader, Slot<T>& field) {
-    field = readValue<T>(reader);
+void readField(WireReader& reader, Slot<T>& field, DecodeBudget& budget) {
+    field = readValue<T>(reader, budget);
 }
 
+/// A list's room is paid for before it is taken, and grows as the library would grow it.
 template <typename T>
-void readField(WireReader& reader, std::vector<T>& field) {
-    field.push_back(readValue<T>(reader));
+void readField(WireReader& reader, std::vector<T>& field, DecodeBudget& budget) {
+    if (field.size() == field.capacity()) {
+        const std::size_t room = std::max<std::size_t>(1, 2 * field.capacity());
+        budget.spend((room - field.capacity()) * sizeof(T));
+        field.reserve(room);
+    }
+    field.push_back(readValue<T>(reader, budget));
 }
 
 template <typename FieldType>
@@ -100,6 +113,12 @@ void writeExternal(const T& record, Bytes& output) {
 
 template <Record T>
 void readExternal(T& record, ByteView input) {
+    DecodeBudget budget(input.size());
+    detail::readRecord(record, input, budget);
+}
+
+template <Record T>
+void detail::readRecord(T& record, ByteView input, DecodeBudget& budget) {
     std::array<bool, detail::fieldCount<T>()> alreadyRead{};
     for (WireReader reader(input); !reader.atEnd();) {
         const WireTag tag = reader.readTag();
@@ -107,9 +126,9 @@ void readExternal(T& record, ByteView input) {
         auto isRead = alreadyRead.begin();
         forEachField(record, [&]<typename FieldType>(FieldType& field) {
             if (std::cmp_equal(tag.number, field.info.tag)) {
-                if (std::exchange(*isRead, true) && detail::Singular<FieldType>)
-                    detail::failSetTwice(T::typeName, field.info);
-                detail::readField(reader, field);
+                if (std::exchange(*isRead, true) && Singular<FieldType>)
+                    failSetTwice(T::typeName, field.info);
+                readField(reader, field, budget);
                 known = true;
             }
             ++isRead;

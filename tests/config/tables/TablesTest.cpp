@@ -26,10 +26,16 @@ TEST_F(TablesTest, ALookupBeforeTheLoadDoesNotSpoilThoseAfterIt) {
 }
 
 TEST_F(TablesTest, ADamagedFileInstallsNothing) {
+    // Rows of two bytes each, which would take a hundred times that in memory.
+    Bytes emptyShafts;
+    for (int row = 0; row < 32 << 10; ++row)
+        emptyShafts.insert(emptyShafts.end(), {0x32, 0x00});
+
     const Bytes damaged[] = {
         toBytes("not zlib"),
         platform::zlibCompress(test::hex("22 02 08 65  22 05 08")),
         platform::zlibCompress(Bytes(16 << 20)),
+        platform::zlibCompress(emptyShafts),
     };
     for (const Bytes& file : damaged) {
         EXPECT_THROW(tables.load(file), protocol::FormatError);

@@ -123,6 +123,28 @@ TEST(Codec, RefusesMalformedBytes) {
         EXPECT_THROW((void)decode<ScDailyBonusInfo>(hex(bytes)), FormatError) << name;
 }
 
+TEST(Codec, EmptyRecordsClaimNoMoreMemoryThanTheirBytesAllow) {
+    // An empty mine is two bytes on the wire, and hundreds in memory.
+    const struct {
+        std::size_t continents;
+        std::size_t minesEach;
+        bool accepted;
+    } cases[] = {{1, 10, true}, {1, 1000, false}, {400, 4, false}};
+    for (const auto& [continents, minesEach, accepted] : cases) {
+        const PsArchivedInfo archive{
+            .continents =
+                std::vector(continents, PsContinentInfo{.mines = std::vector<PsMineInfo>(minesEach)})};
+        const Bytes bytes = encode(archive);
+        if (accepted)
+            EXPECT_EQ(decode<PsArchivedInfo>(bytes).continents.at(0).mines.size(), minesEach);
+        else
+            EXPECT_THAT([&] { (void)decode<PsArchivedInfo>(bytes); },
+                        ThrowsMessage<FormatError>(StrEq(
+                            fmt::format("Bad data format: {} bytes hold too many records.", bytes.size()))))
+                << continents << " x " << minesEach;
+    }
+}
+
 TEST(Codec, SurvivesAnyDamageToAnArchive) {
     PsMineInfo mine{.templateId = 101, .idleCashIps = "1.5E+40", .boosts = {{.factor = 2.0}}};
     mine.shaftSet.edit().allDirectorSet.edit().allDirectors = {{.id = 1}, {.id = 2}};
