@@ -76,7 +76,7 @@ void GameSocket::onData(ByteView arrived) {
         if (length < headerSize) {
             // There is no telling where the next frame would begin.
             close();
-            notify("ioError", failed);
+            notify("ioError", garbled);
             return;
         }
         if (length > rest.size())

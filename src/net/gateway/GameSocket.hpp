@@ -36,8 +36,11 @@ public:
     Signal<> connected;
     Signal<> closedByPeer;
 
-    /// The connection could not be made, broke, or carried something that is no frame.
+    /// The connection could not be made, or broke.
     Signal<> failed;
+
+    /// The connection carried something that is no frame, and is closed.
+    Signal<> garbled;
 
     /// For watching the traffic: "Send" or "Recived", and the command, which is 0 for the signals above.
     Signal<std::string_view, int> agentOutput;

@@ -85,6 +85,14 @@ void MessageManager::onConnectFailed() {
     doTryConnect();
 }
 
+void MessageManager::onGarbled() {
+    // Once hands are shaken the line was up, and its end is a loss like any other.
+    if (m_handshakeSuccess)
+        onDisConnect();
+    else
+        onConnectFailed();
+}
+
 void MessageManager::onDisConnect() {
     Log::log(this, "onDisConnect", "已和服务器断开连接。");
     onLineLost();
@@ -107,8 +115,9 @@ void MessageManager::handShake() {
 
 void MessageManager::onHandshakeReply() {
     m_handshakeTimer.stop();
-    m_handshakeSuccess = true;
-    m_onSuccess();
+    // A gateway that greets again has not made a new connection.
+    if (!std::exchange(m_handshakeSuccess, true))
+        m_onSuccess();
 }
 
 void MessageManager::handshakeTimeout() {

@@ -6,6 +6,7 @@ TCPService::TCPService() {
     m_socket.connected.connect({this, &TCPService::onConnect});
     m_socket.closedByPeer.connect({this, &TCPService::onDisConnect});
     m_socket.failed.connect({this, &TCPService::onConnectFailed});
+    m_socket.garbled.connect({this, &TCPService::onGarbled});
 }
 
 void TCPService::sendPackage(MessageType command, ByteView body) {

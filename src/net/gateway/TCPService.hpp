@@ -28,6 +28,9 @@ protected:
     virtual void onDisConnect() = 0;
     virtual void onConnectFailed() = 0;
 
+    /// The connection carried something that is no frame, and was closed.
+    virtual void onGarbled() = 0;
+
     /// Something was to be sent while there was no connection.
     virtual void lossContnect() = 0;
 

@@ -22,6 +22,7 @@ protected:
             });
         }
         socket.failed.connect([this] { heard.emplace_back("failed"); });
+        socket.garbled.connect([this] { heard.emplace_back("garbled"); });
         connect();
     }
 
@@ -60,7 +61,7 @@ TEST_F(GameSocketTest, FramesAreWholeWhereverTheStreamIsSplit) {
 TEST_F(GameSocketTest, AnImpossibleLengthEndsTheConnection) {
     arrive(hexText("00 04 01 FF  00 03 01 FF  00 04 01 FF"));
     waitToHear(2);
-    EXPECT_THAT(heard, ElementsAre("511:", "failed"));
+    EXPECT_THAT(heard, ElementsAre("511:", "garbled"));
     EXPECT_FALSE(socket.isConnected());
 }
 

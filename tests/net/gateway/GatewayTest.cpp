@@ -116,6 +116,25 @@ TEST_F(GatewayTest, TheTimerOfADroppedAttemptDoesNotEndTheNextOne) {
     EXPECT_FALSE(shows("system.tipDisconnect.@text"));
 }
 
+TEST_F(GatewayTest, ABadFrameEndsAnAttemptOrAfterTheHandshakeTheConnection) {
+    const std::string badFrame = hexText("00 03 01 FF");
+    TcpPeer next;
+    logIn({peer.port(), next.port(), TcpPeer::closedPort()});
+    awaitHandshake();
+    peer.send(badFrame);
+    runUntil([&] { return next.accept() && next.received().ends_with(handshake); });
+    EXPECT_FALSE(shows("system.tipDisconnect.@text"));
+
+    next.send(handshakeReply + handshakeReply);
+    waitUntil([&] { return successes == 1; });
+    next.send(handshakeReply + badFrame);
+    runUntil([] { return shows("system.tipDisconnect.@text"); });
+    advance(1s);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(gateway().currentPort(), next.port());
+    EXPECT_FALSE(shows("system.tipCloseServer.@text"));
+}
+
 TEST_F(GatewayTest, ALossInTheBackgroundIsToldOnReturn) {
     int stops = 0;
     NResponder::add(NetworkManager::PING_STOP, [&] { ++stops; });
