@@ -1,5 +1,6 @@
 #include "standin/GameServer.hpp"
 
+#include "platform/data/Crypto.hpp"
 #include "platform/data/Zlib.hpp"
 #include "platform/files/Files.hpp"
 #include "standin/Framing.hpp"
@@ -28,10 +29,15 @@ bool parse(google::protobuf::MessageLite& message, std::string_view bytes) {
     return message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+std::string md5(std::string_view text) {
+    return ruvid::platform::md5Hex(ruvid::asBytes(text));
+}
+
 } // namespace
 
-GameServer::GameServer(const std::filesystem::path& libraryFile, std::filesystem::path playerFile)
-    : m_playerFile(std::move(playerFile)) {
+GameServer::GameServer(const std::filesystem::path& libraryFile, std::filesystem::path playerFile,
+                       std::string signInSalt)
+    : m_playerFile(std::move(playerFile)), m_signInSalt(std::move(signInSalt)) {
     const auto library = files::zlibDecompress(files::readFile(libraryFile).value_or(ruvid::Bytes()));
     if (!library || !parse(m_tables, ruvid::asText(*library)) || m_tables.dailyrewards().empty())
         throw files::FileError(libraryFile, "does not hold the game tables");
@@ -84,7 +90,7 @@ std::string GameServer::signUp(const CsUserSignUp&) {
 }
 
 std::string GameServer::signIn(const CsUserSignIn& request) {
-    if (request.username().empty() || request.password().empty())
+    if (request.username().empty() || request.password() != md5(md5(request.username() + m_signInSalt)))
         return {};
     ScUserSignIn reply;
     reply.mutable_userinfo()->set_id(playerId);

@@ -10,8 +10,10 @@ namespace standin {
 /// Answers the game's messages. No request says who sends it, so there is one player.
 class GameServer {
 public:
-    /// Without a `playerFile`, nothing is remembered beyond this run. Throws when a file is damaged.
-    GameServer(const std::filesystem::path& libraryFile, std::filesystem::path playerFile);
+    /// Without a `playerFile`, nothing is remembered beyond this run. A sign-in counts when its password is
+    /// the credential that the game makes with `signInSalt`. Throws when a file is damaged.
+    GameServer(const std::filesystem::path& libraryFile, std::filesystem::path playerFile,
+               std::string signInSalt);
 
     /// The frames that answer the body of a request. What makes no sense gets none.
     [[nodiscard]] std::string answer(std::string_view body);
@@ -40,6 +42,7 @@ private:
     Tables m_tables;
     Player m_player;
     std::filesystem::path m_playerFile;
+    std::string m_signInSalt;
     int m_daysPassed = 0;
 };
 

@@ -1,11 +1,13 @@
 #include "standin/StandIn.hpp"
 
+#include "platform/files/Files.hpp"
 #include "standin/Accounts.hpp"
 #include "standin/Catalogue.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Gateway.hpp"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <condition_variable>
 #include <deque>
@@ -21,6 +23,16 @@ constexpr int notFound = 404;
 
 /// Enough for a whole queue of downloads to be held at once.
 constexpr std::size_t threadCount = 12;
+
+/// The salt of the sign-in's credential, which the game reads from the same settings.
+std::string signInSalt(const std::filesystem::path& settingsFile) {
+    const auto settings =
+        nlohmann::json::parse(ruvid::asText(ruvid::platform::readFile(settingsFile).value_or(ruvid::Bytes())),
+                              nullptr, false, true);
+    if (!settings.is_object() || !settings.contains("signInSalt") || !settings["signInSalt"].is_string())
+        throw ruvid::platform::FileError(settingsFile, "holds no sign-in salt");
+    return settings["signInSalt"].get<std::string>();
+}
 
 /// Binds `server`, and gives the address that it can be reached at.
 std::string bindLocally(httplib::Server& server, int port) {
@@ -56,7 +68,8 @@ class StandIn::Site {
 public:
     explicit Site(const Options& options)
         : baseUrl(bindLocally(m_server, options.port)),
-          game(options.mediaDir / "media/en_US/metadata/tqConfigLibrary_client.bin", options.playerFile),
+          game(options.mediaDir / "media/en_US/metadata/tqConfigLibrary_client.bin", options.playerFile,
+               signInSalt(options.mediaDir / "media/settings.json")),
           catalogue(options.mediaDir / "media/en_US/config/service.xml", baseUrl, gateway.port()) {
         pages[paths::messages] = [this](const Visit& visit) { return game.answer(visit.body); };
 

@@ -1,6 +1,7 @@
 #include "config/GameConfig.hpp"
 #include "config/tables/RuvidMetadataManager.hpp"
 #include "framework/fixtures/LogRecorder.hpp"
+#include "framework/text/StringUtils.hpp"
 #include "net/channel/ByteArrayUtils.hpp"
 #include "net/channel/HttpNetEngine.hpp"
 #include "net/channel/IoBuffer.hpp"
@@ -47,6 +48,12 @@ protected:
         waitForTransfers();
         EXPECT_EQ(m_replies.size(), 1);
         return std::get<Reply>(std::exchange(m_replies, {}).at(0));
+    }
+
+    /// Whether the requests so far have brought no reply at all.
+    bool noReply() {
+        waitForTransfers();
+        return m_replies.empty();
     }
 
     /// The day of each daily-bonus message that has been handled since the last call.
@@ -118,6 +125,9 @@ TEST_F(ChannelTest, SignsInWithoutLoggingASecret) {
     open();
     test::LogRecorder log;
     UserSender::send_CsUserSignIn("device", "hunter2", {.appVersion = "6.0"});
+    EXPECT_TRUE(noReply());
+    const std::string credential = StringUtils::md5Uid("device");
+    UserSender::send_CsUserSignIn("device", credential, {.appVersion = "6.0"});
     EXPECT_EQ(reply<ScUserSignIn>().userInfo().username(), "device");
 
     UserSender::send_CsUserSignUp({});
@@ -128,6 +138,7 @@ TEST_F(ChannelTest, SignsInWithoutLoggingASecret) {
 
     EXPECT_THAT(log.text(), HasSubstr("displayName=twolines;"));
     EXPECT_THAT(log.text(), Not(HasSubstr("hunter2")));
+    EXPECT_THAT(log.text(), Not(HasSubstr(credential)));
 }
 
 TEST_F(ChannelTest, AnOrderIsCreatedAndItsReceiptVerified) {

@@ -1,6 +1,7 @@
 #include "framework/text/StringUtils.hpp"
 #include "model/account/UserModelLocator.hpp"
 #include "platform/data/Crypto.hpp"
+#include "platform/device/Settings.hpp"
 #include "shell/accounts/AccountTest.hpp"
 #include "shell/accounts/LoginManager.hpp"
 #include "shell/handlers/ReplyHandlers.hpp"
@@ -77,6 +78,7 @@ TEST_F(SignInTest, TheSignInCarriesTheIdentifierAndItsCredential) {
                                   "\x1A\x05\x3A\x03"
                                   "6.0"));
     expectKeptSecret(credential);
+    EXPECT_THAT(platform::Settings::instance().text("signInSalt"), testing::MatchesRegex("[a-z]{6}"));
 }
 
 TEST_F(SignInTest, AServerWithoutAUsableConfigurationEndsTheLogin) {

@@ -2,6 +2,7 @@
 
 #include "config/constants/ApplicationCMD.hpp"
 #include "framework/events/NResponder.hpp"
+#include "framework/text/StringUtils.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "model/account/LoginModelLocator.hpp"
 #include "model/account/PlayerModelLocator.hpp"
@@ -49,7 +50,7 @@ protected:
 };
 
 TEST_F(ReplyHandlersTest, TheSignInAndTheCharacterAreStoredAndShown) {
-    net::UserSender::send_CsUserSignIn("device", "credential", {});
+    net::UserSender::send_CsUserSignIn("device", StringUtils::md5Uid("device"), {});
     waitForTransfers();
     frames();
     EXPECT_EQ(UserModelLocator::instance().uId, 10001);
