@@ -22,5 +22,6 @@ ruvid_pkg_config(FFmpeg libavformat libavcodec libavutil libswscale libswresampl
 ruvid_pkg_config(Fonts freetype2 harfbuzz fontconfig)
 ruvid_pkg_config(GLES glesv2)
 ruvid_pkg_config(GMP gmp)
+ruvid_pkg_config(Jpeg libjpeg)
 ruvid_pkg_config(ProtobufLite protobuf-lite)
 ruvid_pkg_config(SDL sdl2 SDL2_image SDL2_mixer)

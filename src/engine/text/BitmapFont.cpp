@@ -12,6 +12,11 @@ namespace ruvid::engine {
 
 namespace {
 
+/// How many times the size of its font a glyph may measure on a side, outlines, glows and tall characters
+/// included. A glyph is drawn at the text's size times its own over the font's, so one beyond would cost as
+/// much again at every size: a description of size 1 whose glyph was all its page asked for gigabytes.
+constexpr double largestGlyph = 4;
+
 /// The stretch of source pixels, along one axis, that one pixel of a resampled picture is the average of.
 struct Footprint {
     double from;
@@ -63,8 +68,12 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(const pugi::xml_node& description,
 
     for (const pugi::xml_node entry : description.child("chars").children("char")) {
         const auto number = [&](const char* name) { return entry.attribute(name).as_int(); };
-        const Rect region(number("x"), number("y"), number("width"), number("height"));
-        font->m_characters[number("id")] = {.region = region.intersection(Rect(page->size())),
+        Rect region = Rect(number("x"), number("y"), number("width"), number("height"))
+                          .intersection(Rect(page->size()));
+        // Such a glyph keeps its place in the line, and shows nothing.
+        if (std::max(region.width, region.height) > largestGlyph * font->m_size)
+            region = {};
+        font->m_characters[number("id")] = {.region = region,
                                             .offset = {number("xoffset"), number("yoffset")},
                                             .advance = entry.attribute("xadvance").as_double()};
     }

@@ -32,7 +32,8 @@ public:
         double advance = 0;
     };
 
-    /// Reads a description in the BMFont XML layout. Throws `std::runtime_error` when it gives no size.
+    /// Reads a description in the BMFont XML layout. Throws `std::runtime_error` when it gives no size. A
+    /// glyph far larger than that size is left without a picture.
     [[nodiscard]] static std::shared_ptr<BitmapFont> parse(const pugi::xml_node& description,
                                                            std::shared_ptr<FontPage> page);
 

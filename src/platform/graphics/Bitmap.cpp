@@ -2,6 +2,8 @@
 
 #include "platform/core/Handle.hpp"
 #include "platform/core/SharedLibrary.hpp"
+#include "platform/graphics/GifHeader.hpp"
+#include "platform/graphics/JpegHeader.hpp"
 #include "platform/graphics/PngReader.hpp"
 
 #include <SDL_image.h>
@@ -24,15 +26,22 @@ constexpr std::string_view gifSignature = "GIF8";
 constexpr std::string_view atfSignature = "ATF";
 constexpr double longestSide = 8192;
 
+enum class Format { png, jpeg, gif };
+
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 /// SDL_image's functions, for what our own reader does not read. Linked, it and the libraries of its formats
 /// would add some 3 ms to every start, where the game's own pictures need none of them.
+///
+/// Each format has its own loader: the one that guesses would try a dozen more formats on a file that the
+/// loader of its signature refuses, and so decode what no size was checked for.
 class ImageLibrary {
     SharedLibrary m_library{"SDL2_image-2.0", 0};
 
 public:
-    RUVID_IMPORT(m_library, IMG_Load_RW);
+    RUVID_IMPORT(m_library, IMG_LoadPNG_RW);
+    RUVID_IMPORT(m_library, IMG_LoadJPG_RW);
+    RUVID_IMPORT(m_library, IMG_LoadGIF_RW);
     RUVID_IMPORT(m_library, IMG_SavePNG_RW);
 };
 
@@ -86,45 +95,34 @@ Size measurePng(ByteView png) {
     return {bigEndian(png, 16), bigEndian(png, 20)};
 }
 
-/// Walks the segments, each a marker and a length, up to the pixels. Their decoder would quietly paint grey
-/// what is cut off, so the end is looked for here.
+/// Their decoder would quietly paint grey what is cut off, so the end is looked for here.
 Size measureJpeg(ByteView jpeg) {
-    constexpr std::uint32_t startOfScan = 0xFFDA;
-    constexpr std::array frameHeaders{0xFFC0U, 0xFFC1U, 0xFFC2U, 0xFFC9U, 0xFFCAU};
-    constexpr std::uint32_t padding = 0xFFFF;
-
-    Size size;
-    std::size_t offset = 2;
-    for (std::uint32_t marker = 0; (marker = bigEndian(jpeg, offset, 2)) != startOfScan;) {
-        if (std::ranges::count(frameHeaders, marker) > 0 && size == Size())
-            size = {bigEndian(jpeg, offset + 7, 2), bigEndian(jpeg, offset + 5, 2)};
-        offset += marker == padding ? 1 : 2 + bigEndian(jpeg, offset + 2, 2);
-    }
-    if (asText(jpeg).find("\xFF\xD9", offset) == std::string_view::npos)
+    const JpegHeader header = JpegHeader::read(jpeg);
+    if (asText(jpeg).find("\xFF\xD9", header.scanStart) == std::string_view::npos)
         throw PictureError("the picture is cut short");
-    return size;
+    return header.size;
 }
 
-Size measureGif(ByteView gif) {
-    const ByteView screen = slice(gif, 6, 4);
-    return {screen[0] | screen[1] << 8, screen[2] | screen[3] << 8};
-}
-
-/// The size that a picture claims. Unchecked, a few bytes could claim one that takes all the memory.
-Size checkedSize(ByteView file) {
-    Size size;
+Format formatOf(ByteView file) {
     if (begins(file, pngSignature))
-        size = measurePng(file);
-    else if (begins(file, jpegSignature))
-        size = measureJpeg(file);
-    else if (begins(file, gifSignature))
-        size = measureGif(file);
-    else
-        throw PictureError("not a PNG, JPEG or GIF picture");
+        return Format::png;
+    if (begins(file, jpegSignature))
+        return Format::jpeg;
+    if (begins(file, gifSignature))
+        return Format::gif;
+    throw PictureError("not a PNG, JPEG or GIF picture");
+}
 
-    if (Rect(size).isEmpty() || std::max(size.width, size.height) > longestSide)
-        throw PictureError(fmt::format("a picture cannot be {} by {}", size.width, size.height));
-    return size;
+/// The size of the picture, once every size that it claims and that its decoder may take has been checked.
+/// Unchecked, a few bytes could claim one that takes all the memory.
+Size checkedSize(ByteView file, Format format) {
+    const std::vector<Size> sizes = format == Format::png    ? std::vector{measurePng(file)}
+                                    : format == Format::jpeg ? std::vector{measureJpeg(file)}
+                                                             : GifHeader::sizes(file);
+    for (const Size size : sizes)
+        if (Rect(size).isEmpty() || std::max(size.width, size.height) > longestSide)
+            throw PictureError(fmt::format("a picture cannot be {} by {}", size.width, size.height));
+    return sizes.front();
 }
 
 Surface checked(SDL_Surface* surface) {
@@ -168,10 +166,23 @@ std::span<Pixel> rowOf(const Surface& surface, int y) {
     return {reinterpret_cast<Pixel*>(start), static_cast<std::size_t>(surface->w)};
 }
 
+SDL_Surface* load(ByteView file, Format format) {
+    const Handle<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
+    switch (format) {
+    case Format::png:
+        return images().IMG_LoadPNG_RW(stream.get());
+    case Format::jpeg:
+        return images().IMG_LoadJPG_RW(stream.get());
+    case Format::gif:
+        return images().IMG_LoadGIF_RW(stream.get());
+    }
+    return nullptr;
+}
+
 /// For the pictures that cannot be read row by row.
-Bitmap decodeWhole(ByteView file) {
-    Surface surface =
-        checked(images().IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+Bitmap decodeWhole(ByteView file, Format format) {
+    Surface surface = checked(load(file, format));
     surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
     Bitmap bitmap(surface->w, surface->h);
@@ -199,13 +210,14 @@ Bitmap Bitmap::decode(ByteView file) {
 
 void Bitmap::decodeInBands(ByteView file, int rows, const std::function<void(Bitmap&, int)>& take) {
     file = unwrapped(file);
-    checkedSize(file);
+    const Format format = formatOf(file);
+    checkedSize(file, format);
 
     std::optional<PngReader> png;
-    if (begins(file, pngSignature))
+    if (format == Format::png)
         png.emplace(file);
     if (!png || png->isInterlaced()) {
-        Bitmap whole = decodeWhole(file);
+        Bitmap whole = decodeWhole(file, format);
         return take(whole, 0);
     }
 
@@ -221,7 +233,7 @@ void Bitmap::decodeInBands(ByteView file, int rows, const std::function<void(Bit
 
 Size Bitmap::measure(ByteView file) {
     const ByteView payload = unwrapped(file);
-    return begins(payload, pngSignature) ? checkedSize(payload) : decode(file).size();
+    return begins(payload, pngSignature) ? checkedSize(payload, Format::png) : decode(file).size();
 }
 
 Bytes Bitmap::encodePng() const {

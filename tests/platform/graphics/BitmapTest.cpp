@@ -73,10 +73,70 @@ TEST(BitmapTest, DecodesToPremultipliedPixelsAlsoFromATextureWithATrailer) {
     }
 }
 
-TEST(BitmapTest, DecodesAPalettedGif) {
+/// Of one pixel, 0x102030 on a screen of one pixel; `before` comes ahead of its image.
+std::string gifOf(std::string_view before = "", std::string_view version = "89a") {
     using namespace std::string_view_literals;
-    const auto gif = "GIF89a\1\0\1\0\x80\0\0\x10\x20\x30\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;"sv;
-    EXPECT_EQ(Bitmap::decode(asBytes(gif)).pixel(0, 0), Pixel::of(0x102030));
+    std::string gif = "GIF";
+    gif += version;
+    gif += "\1\0\1\0\x80\0\0\x10\x20\x30\0\0\0"sv;
+    gif += before;
+    gif += ",\0\0\0\0\1\0\1\0\0\2\2\x44\1\0;"sv;
+    return gif;
+}
+
+TEST(BitmapTest, DecodesGifsWithExtensionsAndFrames) {
+    using namespace std::string_view_literals;
+    const std::string gifs[] = {
+        gifOf(),
+        gifOf("", "87a"),
+        gifOf("!\xF9\4\0\0\0\0\0!\xFE\3abc\0"sv),
+        gifOf(",\0\0\0\0\1\0\1\0\x80\x10\x20\x30\0\0\0\2\2\x44\1\0"sv),
+    };
+    for (const std::string& gif : gifs)
+        EXPECT_EQ(Bitmap::decode(asBytes(gif)).pixel(0, 0), Pixel::of(0x102030)) << &gif - gifs;
+}
+
+/// 8 by 8 pixels as the first frame header says, and `width` by 8 as libjpeg reads it: a filler that ends no
+/// segment, and then a comment, hide the second header from a walk of the segments by their lengths.
+Bytes jpegWithDecoyFrame(std::uint16_t width) {
+    using namespace std::string_view_literals;
+    const Bytes sample = sampleJpeg();
+    const std::string_view text = asText(sample);
+    const std::size_t frameStart = text.find("\xFF\xC0"sv);
+    const std::string_view frame = text.substr(frameStart, 19);
+    std::string wide(frame);
+    wide[7] = static_cast<char>(width >> 8);
+    wide[8] = static_cast<char>(width);
+
+    std::string jpeg("\xFF\xD8\xFF\x00\x00\x06\xFF\xFE\x00\x19"sv);
+    jpeg += frame;
+    jpeg += "\xFF\xFE\x00\x15"sv;
+    jpeg += wide;
+    jpeg += text.substr(20, frameStart - 20);
+    jpeg += text.substr(frameStart + frame.size());
+    return toBytes(jpeg);
+}
+
+TEST(BitmapTest, RefusesPicturesThatTheirDecoderWouldMakeLargerThanTheyClaim) {
+    using namespace std::literals;
+    // Each is 9000 pixels wide once decoded, beyond any picture of the game.
+    const std::string wideImage = ",\0\0\0\0\x28\x23\2\0\0\2\2\x44\1\0"s;
+    const Bytes wideGif = toBytes("GIF89a\1\0\1\0\x80\0\0\x10\x20\x30\0\0\0"s + wideImage + ";");
+    const std::vector<std::pair<std::string_view, Bytes>> files{
+        {"an image larger than its screen", wideGif},
+        {"the same as a texture", asTexture(wideGif)},
+        {"an image after stray bytes", toBytes(gifOf("xyz"s + wideImage))},
+        {"an image in the data of one whose codes are too wide",
+         toBytes(gifOf(",\0\0\0\0\1\0\1\0\0\x0D\x0F"s + wideImage + "\0"))},
+        {"a drawing behind the signature of a GIF",
+         toBytes("GIF8xa\1\1\1\1<svg xmlns='http://www.w3.org/2000/svg' width='9000' height='2'/>"sv)},
+        {"a JPEG whose frame header hides behind a decoy", jpegWithDecoyFrame(9000)},
+    };
+    for (const auto& [what, file] : files) {
+        EXPECT_THROW((void)Bitmap::measure(file), platform::PictureError) << what;
+        EXPECT_THROW((void)Bitmap::decode(file), platform::PictureError) << what;
+    }
+    EXPECT_EQ(Bitmap::decode(jpegWithDecoyFrame(8)).size(), Size(8, 8));
 }
 
 TEST(BitmapTest, RefusesWhatIsDamaged) {
