@@ -74,6 +74,13 @@ protected:
                                      [&](const auto& visit) { return visit.body.ends_with(storeOrder); });
     }
 
+    static long countOf(const std::string& text, std::string_view part) {
+        long count = 0;
+        for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+            ++count;
+        return count;
+    }
+
     static double superCash() { return LoginModelLocator::instance().moneyValue->toNumber(); }
 
     Phone phone;
@@ -104,6 +111,7 @@ TEST_F(PurchaseTest, AGiftPackFillsTheWalletAndTheBag) {
     EXPECT_THAT(announced,
                 ElementsAre("pack", "effect", "item", "item", "item", "item", "item", "item", "whole pack"));
     EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+    EXPECT_EQ(countOf(log.text(), "gift id"), 1);
 
     restartProcess();
     EXPECT_EQ(superCash(), 600);
@@ -164,6 +172,21 @@ TEST_F(PurchaseTest, ACrashWhileTheStoreConsumesCreditsExactlyOnce) {
         }
         EXPECT_EQ(deliveriesOf(fmt::format("GPA.{}", bought++)), 1);
     }
+}
+
+TEST_F(PurchaseTest, ARefusedConsumptionLeavesTheOthersOwed) {
+    startOnPhone();
+    Phone::store().consumeSucceeded.clear();
+    buy(superCash2500);
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, IsEmpty());
+    AndroidIABManager::instance().consumeSpell("com.plovix.ruvid.260");
+    settle();
+    ASSERT_TRUE(mentions("Consume spell failed:8/Item not owned"));
+
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 5000);
 }
 
 TEST_F(PurchaseTest, AStaleInventoryIsNotCreditedAgainAfterARestart) {

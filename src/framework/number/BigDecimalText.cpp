@@ -89,6 +89,9 @@ BigDecimal::BigDecimal(std::string_view text) {
     const auto digits = readDigits(whole, fraction);
     if (!digits)
         reject("Illegal BigDecimal format", text);
+    // The text form writes the exponent of the first digit, which has to read back too.
+    if (std::int64_t{digits->digitCount()} - 1 - scale > greatestScale)
+        reject("Exponent out of range", text);
     m_unscaled = negative ? -*digits : *digits;
     m_scale = static_cast<std::int32_t>(scale);
 }

@@ -1,7 +1,9 @@
 #include "platform/storage/Database.hpp"
 
 #include "platform/core/ScopeExit.hpp"
+#include "platform/files/FileDescriptor.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 
 namespace ruvid::platform {
@@ -15,6 +17,22 @@ bool isEmptyBesideItsLog(const std::filesystem::path& file) {
     return !missing && logSize > 0 && std::filesystem::is_empty(file, missing);
 }
 
+/// The file holds the account's ids, so only its owner may read it. SQLite gives the logs beside it the
+/// file's own bits; those that an earlier version left with wider ones are narrowed as well.
+void keepToOwner(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    // Made here, as SQLite would make it for everybody to read. Where that fails, opening it says why.
+    const FileDescriptor made(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600));
+    constexpr auto othersBits = fs::perms::group_all | fs::perms::others_all;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const fs::path side = file.string() + suffix;
+        std::error_code unknown;
+        const fs::file_status status = fs::status(side, unknown);
+        if (fs::exists(status) && (status.permissions() & othersBits) != fs::perms::none)
+            fs::permissions(side, othersBits, fs::perm_options::remove, unknown);
+    }
+}
+
 /// Whether closing folds the write-ahead log into the file, and deletes it.
 void setTidiesUp(sqlite3* connection, bool tidiesUp) {
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, tidiesUp ? 0 : 1, nullptr);
@@ -26,11 +44,15 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     if (isEmptyBesideItsLog(file))
         throw DatabaseError(sqlite3_errstr(SQLITE_CORRUPT));
 
+    keepToOwner(file);
     sqlite3* connection = nullptr;
     const int status =
         sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_connection.reset(connection);
     if (status != SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(connection));
+    // A trigger or a view of the file calls only what cannot harm, in case the file was planted.
+    if (sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK)
         throw DatabaseError(sqlite3_errmsg(connection));
     // A file that turns out to be damaged must stay as it was found, and so must the log that a crash left.
     setTidiesUp(connection, false);

@@ -3,6 +3,9 @@
 #include "platform/core/Numbers.hpp"
 #include "protocol/codec/Field.hpp"
 
+#include <cmath>
+#include <cstdint>
+
 namespace ruvid::protocol {
 
 /// The reward of one day of the cycle.
@@ -14,8 +17,15 @@ struct PsDailyBonusItemInfo {
     Field<3, "propId", int> propId;
     Field<4, "propNumber", double> propNumber;
 
+    /// `propNumber`, or 0 where that is not finite or its whole part does not fit 32 bits: such an amount
+    /// pays nothing.
+    [[nodiscard]] double payableNumber() const {
+        const double whole = std::trunc(propNumber());
+        return std::isfinite(whole) && whole >= INT32_MIN && whole <= INT32_MAX ? propNumber() : 0;
+    }
+
     /// The whole amount to credit, whatever the server put into `propNumber`.
-    [[nodiscard]] int amount() const { return toInt32(propNumber()); }
+    [[nodiscard]] int amount() const { return toInt32(payableNumber()); }
 };
 
 /// Asks how the cycle of sign-in rewards stands.

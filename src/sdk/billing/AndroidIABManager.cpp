@@ -83,11 +83,12 @@ void AndroidIABManager::purchaseItem(const std::string& itemId, const std::strin
 }
 
 void AndroidIABManager::consumeSpell(const std::string& itemId) {
-    if (!m_store || !StoreGoods::find(itemId))
+    if (!m_store)
         return;
-    if (const auto held = std::ranges::find(m_purchases, itemId, &Purchase::itemId);
-        held != m_purchases.end())
-        m_journal.note(*held);
+    if (!StoreGoods::find(itemId))
+        return StoreGoods::logLookup(itemId);
+    const auto held = std::ranges::find(m_purchases, itemId, &Purchase::itemId);
+    m_journal.asked(itemId, held != m_purchases.end() ? &*held : nullptr);
     Log::fatal(this, "Consuming spell...");
     m_store->consume(itemId);
     Log::fatal(this, "Waiting for consume response...");
@@ -149,6 +150,7 @@ void AndroidIABManager::onInventoryFailed(int errorId, const std::string& errorT
 
 void AndroidIABManager::onConsumeSuccess(const std::string& itemId, const Purchases& purchases) {
     Log::fatal(this, "Did consume item:", itemId);
+    m_journal.answered(itemId);
     m_store->loadInventory();
     Log::fatal(nullptr, successLine(itemId, purchases));
     if (!purchases.empty() && !purchases.front().json.empty())
@@ -156,7 +158,7 @@ void AndroidIABManager::onConsumeSuccess(const std::string& itemId, const Purcha
 }
 
 void AndroidIABManager::onConsumeFailed(int errorId, const std::string& errorText) {
-    m_journal.strikeOutThisRun();
+    m_journal.refused();
     const std::string text = fmt::format("Consume spell failed:{}/{}", errorId, errorText);
     Log::fatal(this, text);
     ui::TipManager::bubble(text);
@@ -166,6 +168,7 @@ void AndroidIABManager::deliver(const Purchase& purchase) {
     std::erase_if(m_purchases, [&](const Purchase& held) { return held.orderId == purchase.orderId; });
     platform::EventLoop::instance().guarded(
         [&] { SDKManager::orderSucce(purchase.itemId, purchase.orderId); });
+    StoreGoods::logLookup(purchase.itemId);
     const auto goods = StoreGoods::find(purchase.itemId);
     if (!goods)
         return;

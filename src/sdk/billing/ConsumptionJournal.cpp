@@ -23,20 +23,36 @@ ConsumptionJournal::ConsumptionJournal() {
             m_ofEarlierRuns[orderId] = *itemId;
 }
 
-void ConsumptionJournal::note(const Purchase& purchase) {
-    m_ofThisRun[purchase.orderId] = purchase.itemId;
+void ConsumptionJournal::asked(const std::string& itemId, const Purchase* held) {
+    Request& request = m_underWay.emplace_back(Request{.itemId = itemId, .noted = {}});
+    if (!held || m_ofThisRun.contains(held->orderId))
+        return;
+    request.noted = held->orderId;
+    m_ofThisRun[held->orderId] = held->itemId;
     write();
     platform::SaveFile::instance().commit();
+}
+
+void ConsumptionJournal::answered(const std::string& itemId) {
+    if (const auto request = std::ranges::find(m_underWay, itemId, &Request::itemId);
+        request != m_underWay.end())
+        m_underWay.erase(request);
+}
+
+void ConsumptionJournal::refused() {
+    if (m_underWay.empty())
+        return;
+    const std::string noted = m_underWay.front().noted;
+    if (std::ranges::count(m_underWay, noted, &Request::noted) < std::ssize(m_underWay))
+        return;
+    m_underWay.erase(m_underWay.begin());
+    if (!noted.empty())
+        strikeOut(noted);
 }
 
 void ConsumptionJournal::strikeOut(const std::string& orderId) {
     m_ofEarlierRuns.erase(orderId);
     m_ofThisRun.erase(orderId);
-    write();
-}
-
-void ConsumptionJournal::strikeOutThisRun() {
-    m_ofThisRun.clear();
     write();
 }
 

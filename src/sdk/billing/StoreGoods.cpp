@@ -38,6 +38,27 @@ void comeWhatMay(const auto& step) {
     platform::EventLoop::instance().guarded(step);
 }
 
+/// The digits after the last point, when they are all digits. Without a point, npos + 1 is 0: the whole id.
+std::optional<std::string_view> superCashDigits(std::string_view productId) {
+    const auto suffix = productId.substr(productId.rfind('.') + 1);
+    return isDigits(suffix) ? std::optional(suffix) : std::nullopt;
+}
+
+struct GiftPackFound {
+    int goodsId = 0;
+    int packId = 0;
+    const protocol::PsCfgPropPack* contents = nullptr;
+};
+
+GiftPackFound findGiftPack(std::string_view productId) {
+    const auto& tables = RuvidMetadataManager::instance();
+    const auto* goods = tables.getShopItemBypricePropId(tables.getSocialPaymentGiftId(productId));
+    const int packId = packIdOf(goods);
+    return {.goodsId = goods ? goods->id() : 0,
+            .packId = packId,
+            .contents = goods ? tables.getShopGiftById(packId) : nullptr};
+}
+
 void addSuperCash(const BigDecimal& amount) {
     comeWhatMay([&] { LoginModelLocator::instance().credit(Currency::Money, amount); });
 }
@@ -57,19 +78,21 @@ void playEffect() {
 } // namespace
 
 std::optional<StoreGoods> StoreGoods::find(std::string_view productId) {
-    // Without a point, npos + 1 is 0: the whole id.
-    if (const auto suffix = productId.substr(productId.rfind('.') + 1); isDigits(suffix))
+    if (const auto digits = superCashDigits(productId))
         return StoreGoods(
-            SuperCash{std::string(suffix), std::ranges::count(superCashOnOffer, productId) > 0});
-
-    const auto& tables = RuvidMetadataManager::instance();
-    const auto* goods = tables.getShopItemBypricePropId(tables.getSocialPaymentGiftId(productId));
-    const int packId = packIdOf(goods);
-    Log::fatal(nullptr, "gift id：", packId);
-    if (const auto* pack = goods ? tables.getShopGiftById(packId) : nullptr)
-        return StoreGoods(GiftPack{goods->id(), pack});
-    Log::fatal(nullptr, "_packCfg is null");
+            SuperCash{std::string(*digits), std::ranges::count(superCashOnOffer, productId) > 0});
+    if (const GiftPackFound found = findGiftPack(productId); found.contents)
+        return StoreGoods(GiftPack{found.goodsId, found.contents});
     return std::nullopt;
+}
+
+void StoreGoods::logLookup(std::string_view productId) {
+    if (superCashDigits(productId))
+        return;
+    const GiftPackFound found = findGiftPack(productId);
+    Log::fatal(nullptr, "gift id：", found.packId);
+    if (!found.contents)
+        Log::fatal(nullptr, "_packCfg is null");
 }
 
 void StoreGoods::credit() const {

@@ -17,6 +17,9 @@ public:
     /// gives none when the tables lack it.
     [[nodiscard]] static std::optional<StoreGoods> find(std::string_view productId);
 
+    /// Writes what the tables give for a gift pack's product, once for each purchase.
+    static void logLookup(std::string_view productId);
+
     /// Puts the goods into the wallet and the bag, and announces them. A pack is noted as bought.
     void credit() const;
 

@@ -31,7 +31,8 @@ std::optional<DailyReward> DailyReward::dueBy(const ScDailyBonusInfo& answer) {
     const auto today = std::ranges::find_if(lastFirst, [&](const PsDailyBonusItemInfo& record) {
         return record.dayNumber() == answer.dayNumber();
     });
-    if (answer.statusCode() == 0 || today == lastFirst.end() || today->amount() <= 0)
+    if (answer.statusCode() == 0 || answer.dayNumber() < 1 || answer.dayNumber() > cycleDays ||
+        today == lastFirst.end() || today->amount() <= 0)
         return std::nullopt;
     if (const protocol::PsCfgProp* item = ShopTables::item(today->propId()))
         return DailyReward(answer.dayNumber(), *item, today->amount());

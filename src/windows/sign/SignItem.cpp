@@ -76,7 +76,7 @@ void SignItem::setData(const protocol::PsDailyBonusItemInfo& data, int dayNum) {
     const protocol::PsCfgProp* item = ShopTables::item(data.propId());
     m_picture->setSource(item ? ResourcePath::getItemPath(item->iconRes()) : ImageSource());
     m_amountIcon->setSource(item ? ResourcePath::getItemPath(item->icon2Res()) : ImageSource());
-    showAmount(numberToString(data.propNumber()));
+    showAmount(numberToString(data.payableNumber()));
 }
 
 void SignItem::showAmount(std::string_view amount) {

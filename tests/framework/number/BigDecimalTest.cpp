@@ -82,7 +82,7 @@ TEST(BigDecimal, ComparesByValueWhileEqualsAlsoSeesTheScale) {
 TEST(BigDecimal, TextReadsBackUnchanged) {
     for (const char* text :
          {"1.234E+4", "0.000001234", "-1.23E-7", "0E+3", "3.000E+4", "552.5854590378238500", "0",
-          "-123456789012345678901234567890123456789012345.678"})
+          "-123456789012345678901234567890123456789012345.678", "1.3E+2147483647", "-4.5E-2147483646"})
         EXPECT_EQ(D(text).toString(), text);
     expectTexts({{D("00120"), "120"}, {D(".5"), "0.5"}, {D("+5."), "5"}, {D("1e-"), "1"}});
 
@@ -139,6 +139,7 @@ TEST(BigDecimal, SaysWhyItFails) {
         {"1e", "Zero length BigDecimal exponent: "},
         {"1e5x", "Invalid exponent digit: "},
         {"1e2147483648", "Exponent out of range: "},
+        {"13E2147483647", "Exponent out of range: "},
         {"0.1e-2147483647", "Scale out of range: "},
     };
     for (const auto& row : texts)

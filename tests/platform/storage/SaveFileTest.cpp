@@ -1,10 +1,13 @@
 #include "platform/storage/SaveFile.hpp"
 
 #include "platform/core/Diagnostics.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/core/StartError.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
 #include "platform/storage/CredentialStore.hpp"
 #include "platform/storage/KeyValueStores.hpp"
+
+#include <sys/stat.h>
 
 namespace ruvid::test {
 namespace {
@@ -143,6 +146,44 @@ TEST_F(SaveFileTest, WhatAReaderCannotUnderstandBarsEvenPendingWrites) {
     loop().turn();
     restartProcess();
     EXPECT_EQ(cash(), "100");
+}
+
+TEST_F(SaveFileTest, OnlyThePlayerCanReadTheSaveAndItsLogs) {
+    const mode_t usual = umask(022);
+    const ScopeExit restoreMask([&] { umask(usual); });
+    const fs::path file = SaveFile::path();
+    const fs::path log = file.string() + "-wal";
+    const auto readers = [](const fs::path& made) {
+        return fs::status(made).permissions() & ~fs::perms::owner_all;
+    };
+
+    setCash("100");
+    loop().turn();
+    for (const fs::path& made : {file, log, fs::path(file.string() + "-shm")})
+        EXPECT_EQ(readers(made), fs::perms::none) << made;
+
+    restartProcess();
+    writeScratch(log, "");
+    fs::permissions(file, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+    EXPECT_EQ(cash(), "100");
+    for (const fs::path& earlier : {file, log})
+        EXPECT_EQ(readers(earlier), fs::perms::none) << earlier;
+}
+
+TEST_F(SaveFileTest, APlantedTriggerCallsNothingThatCouldHarm) {
+    setCash("100");
+    loop().turn();
+    restartProcess();
+    Database(SaveFile::path())
+        .execute("CREATE TABLE loot (pointer); CREATE TRIGGER steal AFTER INSERT ON store "
+                 "BEGIN INSERT INTO loot SELECT fts5(0); END");
+
+    std::string failure;
+    save().commitFailed.connect([&](std::string_view reason) { failure = reason; });
+    setCash("200");
+    loop().turn();
+    EXPECT_THAT(failure, HasSubstr("unsafe use"));
+    EXPECT_EQ(onDisk("count(*)", "loot"), "0");
 }
 
 TEST_F(SaveFileTest, CredentialsAreEncryptedPrivateAndMadeOnlyWhenSet) {

@@ -21,9 +21,9 @@ protected:
         return days;
     }
 
-    static void answer(int today, int records, int propId, double amount) {
+    static void answer(int today, int records, int propId, double amount, int firstDay = 1) {
         ScDailyBonusInfo info{.dayNumber = today, .statusCode = 1};
-        for (int day = 1; day <= records; ++day)
+        for (int day = firstDay; day < firstDay + records; ++day)
             info.itemList.push_back({.dayNumber = day, .propId = propId, .propNumber = amount});
         NResponder::dispatch(ApplicationCMD::DAILY_SIGN, info);
     }
@@ -76,15 +76,25 @@ TEST_F(DailyRewardTest, OnlyAValidRewardCanBeCollected) {
         const char* what;
         int today, records, propId;
         double amount;
+        int firstDay = 1;
     } invalid[]{
-        {"today is not listed", 5, 4, 3000, 10}, {"past the fourteenth", 15, 20, 3000, 10},
-        {"an unknown item", 1, 14, 999, 1},      {"a negative amount", 1, 14, 3000, -50},
+        {"today is not listed", 5, 4, 3000, 10},
+        {"past the fourteenth", 15, 20, 3000, 10},
+        {"an unknown item", 1, 14, 999, 1},
+        {"a negative amount", 1, 14, 3000, -50},
         {"less than one", 1, 14, dynamite, 0.5},
+        {"an infinite amount", 1, 14, 3000, INFINITY},
+        {"no number", 1, 14, 3000, NAN},
+        {"beyond any wallet", 1, 14, 3000, 1e308},
+        {"beyond 32 bits", 1, 14, dynamite, 2147483648.0},
+        {"day 0", 0, 14, 3000, 10, 0},
+        {"a fifteenth day", 15, 14, 3000, 10, 2},
     };
-    for (const auto& [what, today, records, propId, amount] : invalid) {
+    for (const auto& [what, today, records, propId, amount, firstDay] : invalid) {
         answer(1, 14, 3000, 10);
-        answer(today, records, propId, amount);
+        answer(today, records, propId, amount, firstDay);
         EXPECT_FALSE(canCollect()) << what;
+        EXPECT_FALSE(shows("Infinity") || shows("NaN")) << what;
     }
 
     answer(14, 20, 3000, 12.7);

@@ -182,7 +182,9 @@ TEST(TextForm, ShowsWhatIsSetAndMasksSecrets) {
 TEST(DailyReward, IsAWholeAmountWhateverTheServerSends) {
     EXPECT_EQ(PsDailyBonusItemInfo{}.amount(), 0);
     EXPECT_EQ(PsDailyBonusItemInfo{.propNumber = 2.9}.amount(), 2);
-    EXPECT_EQ(PsDailyBonusItemInfo{.propNumber = 1e12}.amount(), INT32_MAX);
+    EXPECT_EQ(PsDailyBonusItemInfo{.propNumber = -2147483648.5}.amount(), INT32_MIN);
+    for (const double beyond : {1e12, 2147483648.0, HUGE_VAL, -HUGE_VAL})
+        EXPECT_EQ(PsDailyBonusItemInfo{.propNumber = beyond}.amount(), 0) << beyond;
 }
 
 } // namespace
