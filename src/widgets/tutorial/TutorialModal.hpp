@@ -40,7 +40,6 @@ public:
     /// Names the container that scrolls. A target inside it is revealed before it is pointed at, since the
     /// player cannot scroll a locked stage.
     void setScene(Sprite& pargetstage, Reveal reveal);
-    [[nodiscard]] Sprite* pargetstage() const { return m_pargetstage.lock().get(); }
 
     /// Locks the stage and points at `target`; without one it does nothing. A target that is not on the
     /// stage is looked for again until `maxCount` tries have failed; then the stage is unlocked.
