@@ -40,7 +40,7 @@ protected:
             advance(0.3s);
             screenshot(fmt::format("tutorial-{}", target));
             EXPECT_FALSE(reachablePoint(get("settingBtn")));
-            EXPECT_TRUE(named(target).globalBounds().contains(get<TutorialTip>().localToGlobal({})));
+            EXPECT_TRUE(named(target).globalBounds().contains(get<TutorialTip>().globalBounds().center()));
             tap(centerOf(named(target)));
         }
     }

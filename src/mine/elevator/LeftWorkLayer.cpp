@@ -15,6 +15,7 @@
 #include "widgets/parts/Skins.hpp"
 #include "widgets/tutorial/NewbieGuide.hpp"
 #include "widgets/tutorial/TutorialModal.hpp"
+#include "widgets/tutorial/TutorialStep.hpp"
 
 namespace ruvid::mine {
 
@@ -31,9 +32,6 @@ constexpr Point managerPosition{10, 928};
 constexpr Point railingPosition{0, 1050};
 constexpr Point headWheelAxle{44, 1153};
 constexpr Point beltPosition{40, 834};
-
-/// The first trip is a little shorter than the tutorial's other steps.
-constexpr Milliseconds tutorialTripTime = widgets::TutorialStep::stepTime - 1s;
 
 } // namespace
 
@@ -77,7 +75,7 @@ void LeftWorkLayer::applyLevel(const Band& band) {
 
 void LeftWorkLayer::startOne() {
     if (m_car.initRun())
-        NewbieGuide::showAfter(tutorialTripTime, TutorialModal::CARRYWORKERITEM);
+        NewbieGuide::showAfter(widgets::TutorialStep::elevatorStepTime, TutorialModal::CARRYWORKERITEM);
 }
 
 } // namespace ruvid::mine

@@ -13,6 +13,7 @@
 #include "ui/controls/UIModelLocator.hpp"
 #include "widgets/tutorial/NewbieGuide.hpp"
 #include "widgets/tutorial/TutorialModal.hpp"
+#include "widgets/tutorial/TutorialStep.hpp"
 
 namespace ruvid::mine {
 

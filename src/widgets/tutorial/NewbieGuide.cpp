@@ -4,16 +4,30 @@
 #include "framework/events/NResponder.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "widgets/tutorial/TutorialModal.hpp"
+#include "widgets/tutorial/TutorialStep.hpp"
 
 namespace ruvid::widgets {
 
 namespace {
 
-const char* targetOf(int stepID) {
-    constexpr std::array targets{NewbieGuide::minersName, NewbieGuide::elevatorName,
-                                 NewbieGuide::carriersName, NewbieGuide::upgradeButtonName,
-                                 NewbieGuide::purchaseButtonName};
-    return targets.at(stepID - TutorialModal::MINERITEM);
+constexpr int pointingStep = 1;
+
+/// A step of the chain: the pointer sits on the middle of its target, and has no words.
+NewbieStepInfoData record(int stepID, const char* target, int direction, const char* offset) {
+    return {.stepID = stepID,
+            .newbieType = pointingStep,
+            .newbieParameters = {.uiName = target, .arrowDirection = direction, .arrowOffset = offset}};
+}
+
+const NewbieStepInfoData& recordOf(int stepID) {
+    static const std::array chain{
+        record(TutorialModal::MINERITEM, NewbieGuide::minersName, 4, "0|0"),
+        record(TutorialModal::ELEVATORITEM, NewbieGuide::elevatorName, 1, "0|0"),
+        record(TutorialModal::CARRYWORKERITEM, NewbieGuide::carriersName, 2, ""),
+        record(TutorialModal::UPGREADBTN, NewbieGuide::upgradeButtonName, 4, "0|0"),
+        record(TutorialModal::UPGRADEWINDOW_BTN, NewbieGuide::purchaseButtonName, 1, "0|0"),
+    };
+    return chain.at(stepID - TutorialModal::MINERITEM);
 }
 
 void endPhase() {
@@ -35,7 +49,7 @@ void NewbieGuide::show(int stepID) {
     if (!GameWorldModelLocator::instance().newbiephase())
         return;
     auto& step = instance().m_steps[stepID];
-    step = TutorialStep::create({.stepID = stepID, .uiName = targetOf(stepID)});
+    step = TutorialStep::create(recordOf(stepID));
     step->execute();
 }
 

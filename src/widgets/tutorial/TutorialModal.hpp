@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/display/Sprite.hpp"
+#include "platform/core/SingletonFactory.hpp"
 #include "platform/core/Timer.hpp"
-#include "widgets/tutorial/TutorialStep.hpp"
+
+#include <optional>
+#include <string>
 
 namespace ruvid::widgets {
 
@@ -20,6 +23,17 @@ public:
     static constexpr int UPGREADBTN = 1004;
     static constexpr int UPGRADEWINDOW_BTN = 1005;
 
+    /// A target that is not on the stage is looked for this often, and this many times.
+    static constexpr Milliseconds retryPeriod = 200ms;
+    static constexpr int maxCount = 5;
+
+    /// What a tap on the pointer announces.
+    struct ModalData {
+        bool hasModal = false;
+        /// The step that `NEWBIE_STEP` names; without one the tap announces nothing.
+        std::optional<int> func;
+    };
+
     /// Scrolls the scene so that an area, in stage coordinates, is in view.
     using Reveal = Callback<void(const Rect&)>;
 
@@ -27,12 +41,14 @@ public:
     /// player cannot scroll a locked stage.
     void setScene(Sprite& pargetstage, Reveal reveal);
 
-    /// Locks the stage and points at `target`. One that is not on the stage is given a second to get there;
-    /// after that the stage is unlocked.
-    void pointTarget(DisplayObject& target, NewbieStepInfoData step);
+    /// Locks the stage and points at `target`; without one it does nothing. A target that is not on the
+    /// stage is looked for again until `maxCount` tries have failed; then the stage is unlocked.
+    void pointTarget(DisplayObject* target, std::optional<std::string> tip = {}, int direction = 1,
+                     std::optional<Point> offset = {}, std::optional<ModalData> data = {});
 
-    /// Shows the pointer over an area of the top layer.
-    void pointBounds(const Rect& bounds, NewbieStepInfoData step);
+    /// Shows the pointer over an area of the top layer, moved by `offset`.
+    void pointBounds(std::optional<Rect> bounds, std::optional<std::string> tip, int direction,
+                     std::optional<Point> offset, std::optional<ModalData> data);
 
     /// Takes the pointer away and leaves the lock.
     void hide();
@@ -43,10 +59,16 @@ public:
 private:
     void retry();
     [[nodiscard]] bool tryToPoint();
+    /// Made once, and kept at the corner of the top layer, whose coordinates are its own.
+    TutorialTip& tutorialTip();
     void onPointerTouch(const TouchEvent& event);
 
-    NewbieStepInfoData m_step;
     std::weak_ptr<DisplayObject> m_target;
+    std::optional<std::string> m_tip;
+    int m_direction = 1;
+    std::optional<Point> m_offset;
+    ModalData m_modalData;
+
     std::weak_ptr<Sprite> m_pargetstage;
     Reveal m_reveal;
     std::shared_ptr<TutorialTip> m_tutorialTip;

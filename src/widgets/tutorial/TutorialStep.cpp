@@ -4,8 +4,11 @@
 
 namespace ruvid::widgets {
 
-std::shared_ptr<TutorialStep> TutorialStep::create(NewbieStepInfoData stepInfo) {
-    return make<PointStep>(std::move(stepInfo));
+std::shared_ptr<TutorialStep> TutorialStep::create(const NewbieStepInfoData& stepInfo) {
+    return make<PointStep>(NewbieStepInfoData{.stepID = stepInfo.stepID,
+                                              .autoJumpTime = stepInfo.autoJumpTime,
+                                              .newbieParameters = stepInfo.newbieParameters,
+                                              .extraInfo = stepInfo.extraInfo});
 }
 
 } // namespace ruvid::widgets

@@ -82,7 +82,7 @@ bool SurvivalTest::isMineBare() {
 
 void SurvivalTest::tapWayOut() {
     if (auto* pointer = find<widgets::TutorialTip>(); pointer && !TipManager::isAlerting())
-        return tap(pointer->localToGlobal({}));
+        return tap(centerOf(*pointer));
 
     std::vector<DisplayObject*> ways{find("houseAdClose"), find("closeBtn"), find("closeWorldBtn"),
                                      find("closePanelBtn")};
