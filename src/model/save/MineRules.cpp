@@ -19,7 +19,7 @@ std::optional<std::string_view> whyUnplayable(const MineState& mine) {
     // thousands holds the start for minutes.
     if (config::MetadataManager::instance().isLoaded() &&
         !config::RuvidMetadataManager::instance().getMineShaft(shaftTableRegion, mine.shaftCount()))
-        return "more shafts than the mine has";
+        return "more shafts than a mine can have";
     return std::nullopt;
 }
 
