@@ -6,6 +6,7 @@
 #include "framework/log/Log.hpp"
 #include "framework/system/SystemManager.hpp"
 #include "model/account/LoginModelLocator.hpp"
+#include "model/save/SQLlite.hpp"
 #include "net/channel/Services.hpp"
 #include "net/servers/ServiceManager.hpp"
 #include "net/update/VersionManager.hpp"
@@ -80,7 +81,14 @@ void Startup::start() {
     config::ApplicationManager::instance().loadAppData();
     FontManager::initialize();
     net::ServiceManager::loadLangFile({this, &Startup::setupStage});
-    net::Services::instance().loadDatas(&registerReplyHandlers);
+    net::Services::instance().loadDatas({this, &Startup::onTablesInstalled});
+}
+
+void Startup::onTablesInstalled(net::MessageHandlerConfig& handlers) {
+    // The save's mines can be held against the tables only now, and before the channel opens, so before any
+    // reply can change them.
+    model::SQLlite::instance().checkMines();
+    registerReplyHandlers(handlers);
 }
 
 void Startup::followLifeCycle() {

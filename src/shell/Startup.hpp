@@ -2,6 +2,10 @@
 
 #include "platform/core/SingletonFactory.hpp"
 
+namespace ruvid::net {
+class MessageHandlerConfig;
+}
+
 namespace ruvid::shell {
 
 /// Brings the game up, each step from the completion of the one before: the log and the device, the start-up
@@ -13,6 +17,7 @@ class Startup : public Singleton<Startup> {
 private:
     void onCreate() override;
     void start();
+    void onTablesInstalled(net::MessageHandlerConfig& handlers);
     void followLifeCycle();
     void setupStage();
     void onApplicationStageInit();

@@ -63,8 +63,9 @@ BigDecimal readAmount(const StoreData& data, std::string_view key) {
     if (!data.contains(key) || text == "")
         return 0;
     const auto amount = BigDecimal::tryParse(text.value_or(""));
-    // Playing on with an empty wallet would soon write it over what may still be rescued.
-    if (!amount)
+    // Playing on with an empty wallet would soon write it over what may still be rescued. No purchase leaves
+    // one below zero.
+    if (!amount || *amount < 0)
         platform::SaveFile::instance().giveUp(fmt::format("{} cannot be read: {}", key, text.value_or("")));
     return BigDecimal(amountText(*amount));
 }

@@ -21,7 +21,8 @@ struct ArchivedRecords {
 /// From the game's records. A mine or a manager whose record is missing is left out.
 protocol::PsArchivedInfo buildArchive(const GameWorldModelLocator& world);
 
-/// Touches nothing. Throws `std::runtime_error` for an archive that is incomplete, malformed or has no mine.
+/// Touches nothing. Throws `std::runtime_error` for an archive that is incomplete, malformed or has no mine,
+/// that lists a mine twice or names a region or mine that the tables lack, or puts a manager in two places.
 ArchivedRecords readArchive(const protocol::PsArchivedInfo& archive);
 
 } // namespace ruvid::model

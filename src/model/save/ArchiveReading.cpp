@@ -1,5 +1,8 @@
 #include "config/tables/RuvidMetadataManager.hpp"
 #include "model/save/ArchiveMapping.hpp"
+#include "model/save/MineRules.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +14,6 @@ using config::RuvidMetadataManager;
 using namespace protocol;
 
 namespace {
-
-/// Every mine has the shafts of this region.
-constexpr int shaftTableRegion = 1;
 
 void require(bool condition, std::string_view otherwise) {
     if (!condition)
@@ -75,13 +75,21 @@ void readManagers(const PsDirectorSetInfo& set, WorkerType type, const std::vect
 }
 
 /// A mine that the tables cannot describe would be saved, and then earn nothing for good.
-void requireRows(const MineInfoVO& mine) {
+void requirePlayable(const MineInfoVO& mine) {
     const RuvidMetadataManager& tables = RuvidMetadataManager::instance();
-    if (!tables.getMineItem(mine.minefiedId))
-        return;
-    require(tables.getMineShaft(shaftTableRegion, mine.shaftCount()),
-            "a mine has more shafts than there are");
+    if (const auto fault = whyUnplayable(mine))
+        throw std::runtime_error(fmt::format("a mine has {}", *fault));
+    require(tables.getMineItem(mine.minefiedId), "a mine is not in the tables");
     require(tables.getMinePrestige(mine.minefiedId, mine.level), "a mine has an unknown prestige level");
+}
+
+/// Each manager has one place: waiting, or at one station of one mine.
+void requireOnePlaceEach(const std::vector<ManagerVO>& managers) {
+    std::vector<int> ids;
+    for (const ManagerVO& manager : managers)
+        ids.push_back(manager.managerId);
+    std::ranges::sort(ids);
+    require(std::ranges::adjacent_find(ids) == ids.end(), "a manager stands in more than one place");
 }
 
 template <typename Info>
@@ -122,7 +130,7 @@ MineInfoVO readMine(const PsMineInfo& info, std::vector<ManagerVO>& managers) {
     readStation(elevator, StationId::elevator(), mine);
     readStation(warehouse, StationId::warehouse(), mine);
     mine.elevatorStorageVaule = amountOf(elevator.boxCashNumber);
-    require(mine.minefiedId > 0 && mine.hasValidLevels(), "a mine has no id, or impossible levels");
+    requirePlayable(mine);
 
     readManagers(present(elevator.allDirectorSet), WorkerType::ELEVATORER, {mine.elevatorManagerId}, mine,
                  managers);
@@ -137,16 +145,19 @@ MineInfoVO readMine(const PsMineInfo& info, std::vector<ManagerVO>& managers) {
 ArchivedRecords readArchive(const PsArchivedInfo& archive) {
     ArchivedRecords records;
     for (const PsContinentInfo& continent : archive.continents) {
+        require(RuvidMetadataManager::instance().getContinent(continent.templateId()),
+                "a region is not in the tables");
         ContinentVO region{.templateId = continent.templateId()};
         for (const PsMineInfo& info : continent.mines) {
+            require(!records.mines.contains(info.templateId()), "a mine appears twice");
             MineInfoVO& mine = records.mines[info.templateId()] = readMine(info, records.managers);
-            requireRows(mine);
             readProduct(archive, mine);
             region.openMineInfos.push_back(mine.minefiedId);
         }
         records.regions[region.templateId] = region;
     }
     require(!records.mines.empty(), "it holds no mine");
+    requireOnePlaceEach(records.managers);
     return records;
 }
 

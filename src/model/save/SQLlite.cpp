@@ -1,5 +1,6 @@
 #include "model/save/SQLlite.hpp"
 
+#include "model/save/MineRules.hpp"
 #include "model/save/SaveTable.hpp"
 
 namespace ruvid::model {
@@ -83,10 +84,13 @@ struct SQLlite::Tables {
 };
 
 SQLlite::SQLlite() : m_tables(std::make_unique<Tables>()) {
+    checkMines();
+}
+
+void SQLlite::checkMines() const {
     for (const MineInfoVO& mine : loadPlayerTable())
-        if (!mine.hasValidLevels())
-            platform::SaveFile::instance().giveUp(
-                fmt::format("Mine {} has impossible levels", mine.minefiedId));
+        if (const auto fault = whyUnplayable(mine))
+            platform::SaveFile::instance().giveUp(fmt::format("Mine {} has {}", mine.minefiedId, *fault));
 }
 
 SQLlite::~SQLlite() = default;

@@ -18,6 +18,10 @@ public:
     SQLlite();
     ~SQLlite() override;
 
+    /// Gives the save up as unreadable when a mine breaks the rule of `whyUnplayable`. It is looked at when
+    /// first used, and should be again once the tables are installed.
+    void checkMines() const;
+
     [[nodiscard]] const std::vector<MineInfoVO>& loadPlayerTable() const;
     void updataPlayerTable(const MineInfoVO& mine);
     void delPlayerTable();

@@ -2,6 +2,7 @@
 
 #include "framework/log/Log.hpp"
 #include "net/channel/IoBuffer.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/network/Http.hpp"
 #include "protocol/codec/BigEndian.hpp"
 
@@ -22,11 +23,11 @@ std::vector<ByteView> cutFrames(IoBuffer& reply) {
 
 } // namespace
 
-void HttpNetEngine::write(ByteView message) {
-    if (m_closed)
-        return;
-    if (m_serviceUrl.empty()) {
-        Log::info(this, "No game server is set: the message is not sent.");
+void HttpNetEngine::write(ByteView message, Callback<> answered) {
+    if (m_closed || m_serviceUrl.empty()) {
+        if (!m_closed)
+            Log::info(this, "No game server is set: the message is not sent.");
+        answered();
         return;
     }
 
@@ -39,7 +40,12 @@ void HttpNetEngine::write(ByteView message) {
     request.body.insert(request.body.end(), message.begin(), message.end());
 
     Log::debug(this, "onOpen");
-    platform::Http::instance().send(std::move(request), {this, &HttpNetEngine::onResponse},
+    const auto onDone = [this, answered](platform::Response& response) {
+        // Also when a handler throws, so that nobody waits for good.
+        const ScopeExit done(answered);
+        onResponse(response);
+    };
+    platform::Http::instance().send(std::move(request), {this, onDone},
                                     {this, [this] { Log::debug(this, "onProgress"); }});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Bytes.hpp"
+#include "platform/core/Callback.hpp"
 #include "platform/core/Signal.hpp"
 
 namespace ruvid::net {
@@ -10,8 +11,9 @@ class INetEngine {
 public:
     virtual ~INetEngine() = default;
 
-    /// Sends one frame with this content.
-    virtual void write(ByteView message) = 0;
+    /// Sends one frame with this content. `answered` is called once: when the frames of its reply have been
+    /// delivered, when that reply has failed, or at once when nothing is sent.
+    virtual void write(ByteView message, Callback<> answered = {}) = 0;
 
     [[nodiscard]] virtual bool connected() const = 0;
     virtual void close() = 0;

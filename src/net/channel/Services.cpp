@@ -69,11 +69,12 @@ void Services::registScHandlers() {
     ready.emit();
 }
 
-void Services::sendProtobuf(const protocol::Message& message) {
+void Services::sendProtobuf(const protocol::Message& message, Callback<> answered) {
     const protocol::MessageClass type(message);
     const std::optional<int> opCode = m_mapping.getMessageOpCode(type);
     if (!opCode) {
         Log::error(this, "Not Found Mapping messageClass:", type.fullName());
+        answered();
         return;
     }
 
@@ -84,7 +85,7 @@ void Services::sendProtobuf(const protocol::Message& message) {
     std::string text = describe(message);
     std::erase(text, '\n');
     Log::info(this, "[send][", *opCode, "]", text);
-    HttpNetEngine::instance().write(frame);
+    HttpNetEngine::instance().write(frame, std::move(answered));
 }
 
 void Services::onPacket(ByteView frame) {

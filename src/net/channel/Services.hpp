@@ -27,7 +27,9 @@ public:
     [[nodiscard]] bool isReady() const { return m_ready; }
     Signal<> ready;
 
-    void sendProtobuf(const protocol::Message& message);
+    /// `answered` is called once: when the reply has been handled, or has failed, or at once when the message
+    /// is not sent.
+    void sendProtobuf(const protocol::Message& message, Callback<> answered = {});
 
     /// Each is empty until `loadDatas` has come to it.
     [[nodiscard]] const MessageMapping& xmlMessageMapping() const { return m_mapping; }

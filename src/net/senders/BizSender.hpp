@@ -6,6 +6,13 @@
 namespace ruvid::net::BizSender {
 
 void send_CsBizSaveArchived(protocol::PsArchivedInfo archivedInfo);
+
+/// Asks for the archive that the server keeps. The request awaits its answer until its reply has been
+/// handled.
 void send_CsBizLoadArchived();
+
+/// Whether an archive that has come is the answer to a request of ours: it is while one awaits its answer,
+/// which that request then has.
+[[nodiscard]] bool takeAwaitedArchive();
 
 } // namespace ruvid::net::BizSender

@@ -4,6 +4,7 @@
 #include "framework/log/Log.hpp"
 #include "model/account/PlayerModelLocator.hpp"
 #include "model/save/BizSaveArchivedManager.hpp"
+#include "net/senders/BizSender.hpp"
 #include "shell/handlers/Carries.hpp"
 #include "ui/tips/TipManager.hpp"
 
@@ -21,6 +22,11 @@ void handleScBizSaveArchived(const protocol::ScBizSaveArchived&) {
 }
 
 void handleScBizLoadArchived(const protocol::ScBizLoadArchived& message) {
+    // An archive replaces the save, and only the settings' download asks for one.
+    if (!net::BizSender::takeAwaitedArchive()) {
+        Log::fatal(nullptr, "An archive that was not asked for is dropped.");
+        return;
+    }
     if (carries(message, message.archivedInfo))
         model::BizSaveArchivedManager::instance().scBizLoadArchived(message);
 }

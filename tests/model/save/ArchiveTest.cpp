@@ -102,6 +102,20 @@ TEST_F(ArchiveTest, AFaultAnywhereInTheArchiveChangesNothing) {
         [](auto&, auto& mine) { mine.shaftSet.edit().shafts.clear(); },
         [](auto&, auto& mine) { mine.shaftSet.edit().shafts.resize(31, PsShaftInfo{.level = 1}); },
         [](auto&, auto& mine) { mine.level = 3; },
+        [](auto&, auto& mine) { mine.templateId = 999; },
+        [](auto& all, auto&) { all.continents[0].templateId = 9; },
+        [](auto& all, auto& mine) { all.continents.push_back({.templateId = 2, .mines = {mine}}); },
+        [](auto& all, auto& mine) { all.continents[0].mines.push_back(mine); },
+        // The elevator's manager of the first mine, also waiting at its shafts or at the other's warehouse.
+        [](auto& all, auto&) {
+            PsMineInfo& first = all.continents[0].mines[0];
+            first.shaftSet.edit().allDirectorSet.edit().allDirectors.push_back(
+                first.elevator().allDirectorSet().allDirectors.at(0));
+        },
+        [](auto& all, auto& mine) {
+            mine.warehouse.edit().allDirectorSet.edit().allDirectors =
+                all.continents[0].mines[0].elevator().allDirectorSet().allDirectors;
+        },
     };
     world().elevatorLevel = 41;
     world().updataManagerData({.managerId = 12, .managerName = "Kept"});

@@ -1,3 +1,4 @@
+#include "config/tables/MetadataManager.hpp"
 #include "framework/fixtures/LogRecorder.hpp"
 #include "model/fixtures/ModelTest.hpp"
 #include "model/save/ProgressSaver.hpp"
@@ -179,6 +180,8 @@ TEST_P(DamagedSaveTest, EndsTheStartAndIsLeftAsItIs) {
     world().updataManagerData({.managerId = 1});
     frames();
     StageTest::restartProcess();
+    // The shafts are counted only against tables.
+    config::MetadataManager::instance().install(test::smallTables());
     const auto file = storage() / SaveFile::fileName;
     if (damage)
         Database(file).execute(damage);
@@ -193,15 +196,19 @@ TEST_P(DamagedSaveTest, EndsTheStartAndIsLeftAsItIs) {
     EXPECT_TRUE(contentOf(file) == before);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedSaveTest,
-                         Values(std::pair<const char*, const char*>(nullptr, "not a database"),
-                                std::pair("UPDATE mineInfo SET idleCashIps = '1.2.3'", "idleCashIps"),
-                                std::pair("UPDATE mineInfo SET ruvidLevels = '1,x'", "ruvidLevels"),
-                                std::pair("UPDATE mineInfo SET haulerLevel = 99999", "impossible levels"),
-                                std::pair("UPDATE manager SET costValue = 'free'", "costValue"),
-                                std::pair("UPDATE store SET value = 'NaN' WHERE key = 'goldValue'",
-                                          "goldValue")),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedSaveTest,
+    Values(std::pair<const char*, const char*>(nullptr, "not a database"),
+           std::pair("UPDATE mineInfo SET idleCashIps = '1.2.3'", "idleCashIps"),
+           std::pair("UPDATE mineInfo SET ruvidLevels = '1,x'", "ruvidLevels"),
+           std::pair("UPDATE mineInfo SET haulerLevel = 99999", "impossible levels"),
+           std::pair("UPDATE mineInfo SET ruvidLevels = "
+                     "'1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1'",
+                     "more shafts"),
+           std::pair("UPDATE store SET value = '-5' WHERE key = 'moneyValue'", "moneyValue"),
+           std::pair("UPDATE manager SET costValue = 'free'", "costValue"),
+           std::pair("UPDATE store SET value = 'NaN' WHERE key = 'goldValue'", "goldValue")),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(SaveTest, RecordsKeepTheirStoredFormsAndOneRowAKey) {
     play();

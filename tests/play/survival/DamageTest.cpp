@@ -1,4 +1,5 @@
 #include "config/GameConfig.hpp"
+#include "config/tables/RuvidMetadataManager.hpp"
 #include "mine/stations/ManagerItem.hpp"
 #include "platform/core/StartError.hpp"
 #include "platform/device/Device.hpp"
@@ -141,6 +142,23 @@ TEST_F(DamagedSave, IsNamedAndLeftAsItIsOrElsePlaysOn) {
             tally(fmt::format("{}: {}", kind, isIntact ? "played on" : "played on, altered"));
         }
     }
+}
+
+TEST_F(DamagedSave, WithMoreShaftsThanTheMineHasIsNamedBeforeTheMineIsBuilt) {
+    PreparedSave{.edit = [](GameWorldModelLocator& world) {
+        int shafts = 1;
+        while (config::RuvidMetadataManager::instance().getMineShaft(world.curContinentId, shafts))
+            ++shafts;
+        world.ruvidLevels.assign(shafts, 1);
+    }}.write();
+    restartProcess();
+    const auto found = saveFiles();
+
+    const auto complaint = tryToPlay();
+    restartProcess();
+    ASSERT_TRUE(complaint);
+    EXPECT_THAT(*complaint, testing::AllOf(HasSubstr(file().string()), HasSubstr("more shafts")));
+    EXPECT_TRUE(saveFiles() == found) << "The damaged save has been written to";
 }
 
 class DamagedMedia : public DamageTest {

@@ -7,6 +7,7 @@
 #include "model/account/LoginModelLocator.hpp"
 #include "model/account/PlayerModelLocator.hpp"
 #include "model/account/UserModelLocator.hpp"
+#include "model/save/ArchiveMapping.hpp"
 #include "model/save/BizSaveArchivedManager.hpp"
 #include "net/senders/BizSender.hpp"
 #include "net/senders/DailyBonusSender.hpp"
@@ -14,7 +15,9 @@
 #include "net/senders/UserSender.hpp"
 #include "net/servers/ServiceManager.hpp"
 #include "platform/storage/SaveFile.hpp"
+#include "protocol/codec/BigEndian.hpp"
 #include "protocol/fixtures/Hex.hpp"
+#include "protocol/messages/Biz.hpp"
 #include "protocol/messages/DailyBonus.hpp"
 #include "sdk/fixtures/OnlineTest.hpp"
 #include "ui/navigation/ScreenManager.hpp"
@@ -40,12 +43,23 @@ protected:
         world().haveGetIdleValue = true;
     }
 
-    /// Has the server answer some request like this.
-    void receive(standin::Mishap answer) {
+    /// Has the server answer a request like this, by default one that has no answer of its own.
+    void receive(
+        standin::Mishap answer, void (*ask)() = [] { net::DailyBonusSender::send_CsDailyBonusCollect(0); }) {
         standIn().script(standin::paths::messages, std::move(answer));
-        net::DailyBonusSender::send_CsDailyBonusCollect(0);
+        ask();
         waitForTransfers();
         frames();
+    }
+
+    /// A reply that holds only this archive.
+    static std::string archiveReply(protocol::PsArchivedInfo archive) {
+        const Bytes message = protocol::encodeMessage(protocol::ScBizLoadArchived{std::move(archive)});
+        Bytes reply;
+        protocol::appendBigEndian(reply, static_cast<std::uint32_t>(message.size() + 2));
+        protocol::appendBigEndian(reply, std::uint16_t{10313});
+        reply.insert(reply.end(), message.begin(), message.end());
+        return std::string(asText(reply));
     }
 };
 
@@ -118,15 +132,38 @@ TEST_F(ReplyHandlersTest, AFaultyReplyLeavesTheGameAndItsSaveAlone) {
     for (const std::string start : {"27 77 0A", "27 D9 12", "27 DB 12", "28 3D 0A"})
         receive({.body = hexText("00 00 00 04 " + start + " 00")});
 
-    // An archive that is empty, one that is cut short, and no frames at all.
-    receive({.body = hexText("00 00 00 04 28 49 0A 00")});
-    receive({.body = hexText("00 00 00 06 28 49 0A 09 5A 07")});
-    receive({.body = hexText("FF D8 FF E0 00 10")});
+    // In answer to a download: an archive that is empty, one that is cut short, and no frames at all.
+    receive({.body = hexText("00 00 00 04 28 49 0A 00")}, &net::BizSender::send_CsBizLoadArchived);
+    receive({.body = hexText("00 00 00 06 28 49 0A 09 5A 07")}, &net::BizSender::send_CsBizLoadArchived);
+    receive({.body = hexText("FF D8 FF E0 00 10")}, &net::BizSender::send_CsBizLoadArchived);
 
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(world().elevatorLevel, 40);
     EXPECT_EQ(UserModelLocator::instance().uId, std::nullopt);
     EXPECT_EQ(PlayerModelLocator::instance().uid, std::nullopt);
+}
+
+TEST_F(ReplyHandlersTest, AnArchiveIsTakenOnlyAsTheAnswerToADownloadOfOurs) {
+    enterMine();
+    world().elevatorLevel = 40;
+    world().updateShownRecord();
+    const std::string archive = archiveReply(model::buildArchive(world()));
+    world().elevatorLevel = 41;
+    const auto download = &net::BizSender::send_CsBizLoadArchived;
+
+    // With no download, after one that failed, after one that had no answer, and after one that was answered.
+    receive({.body = archive});
+    receive({.cutAfter = 3}, download);
+    receive({.body = ""}, download);
+    receive({.body = archive});
+    EXPECT_EQ(world().elevatorLevel, 41);
+
+    receive({.body = archive}, download);
+    EXPECT_EQ(world().elevatorLevel, 40);
+    world().elevatorLevel = 41;
+    receive({.body = archive});
+    EXPECT_EQ(world().elevatorLevel, 41);
+    EXPECT_TRUE(hasLogged("An archive that was not asked for is dropped."));
 }
 
 TEST_F(ReplyHandlersTest, TheChosenServerBecomesTheAccounts) {
