@@ -161,6 +161,7 @@ TEST_F(OnlineStartTest, WithoutABrowserTheUpdatePromptSaysSoAndTheGameGoesOn) {
     tapText(text("common.confirm"));
 
     ASSERT_TRUE(shows(text("system.noBrowser")));
+    screenshot("update-without-browser");
     EXPECT_THAT(browsed(), testing::IsEmpty());
     EXPECT_FALSE(hasExited());
     tapText(text("common.confirm"));
