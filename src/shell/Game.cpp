@@ -9,6 +9,8 @@
 #include "framework/text/NumberFormatter.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "net/gateway/NetworkManager.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/graphics/AppWindow.hpp"
 #include "sdk/SDKManager.hpp"
 #include "sdk/ads/NorwenModelLocator.hpp"
 #include "shell/DiagnosticFiles.hpp"
@@ -55,6 +57,12 @@ void Game::initGame() {
     Controller::initialize<MessageController>();
     Controller::initialize<WindowController>();
     Controller::initialize<SoundController>();
+
+    auto& window = platform::AppWindow::instance();
+    window.hidden.connect({this, &Game::onWindowHidden});
+    window.shown.connect({this, &Game::onWindowShown});
+    if (!window.isShown())
+        onWindowHidden();
     enterGame();
 }
 
@@ -80,11 +88,36 @@ void Game::onGameDeactivate() {
 
 void Game::onGameActive() {
     auto& sound = SoundModelLocator::instance();
-    sound.activeSoundAndMusic(true);
+    // A window that is still minimised stays silent, whatever the switches that were read again say, until
+    // it is shown.
+    const bool heard = isHeard();
+    sound.activeSoundAndMusic(heard);
     Log::fatal(this, "onGameActive");
-    sound.resume();
+    if (heard)
+        sound.resume();
     sdk::SDKManager::onResumeSDK();
     NResponder::dispatch(ApplicationCMD::ON_GAME_ACTIVATE);
+}
+
+void Game::onWindowHidden() {
+    // Inactive, the game is silent already.
+    if (!platform::Device::instance().isActive())
+        return;
+    auto& sound = SoundModelLocator::instance();
+    sound.activeSoundAndMusic(false);
+    sound.pause();
+}
+
+void Game::onWindowShown() {
+    if (!isHeard())
+        return;
+    auto& sound = SoundModelLocator::instance();
+    sound.activeSoundAndMusic(true);
+    sound.resume();
+}
+
+bool Game::isHeard() {
+    return platform::Device::instance().isActive() && platform::AppWindow::instance().isShown();
 }
 
 void Game::onIosSuspend() {

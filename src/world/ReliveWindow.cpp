@@ -40,7 +40,9 @@ constexpr Point confirmPlace{middle, 1052};
 
 } // namespace
 
-ReliveWindow::ReliveWindow() : DialogFlat({}, windowSize) {}
+ReliveWindow::ReliveWindow() : DialogFlat({}, windowSize) {
+    setTitleBgVisible(true);
+}
 
 void ReliveWindow::initialize() {
     DialogFlat::initialize();
@@ -116,6 +118,8 @@ void ReliveWindow::showOffer(const Prestige& prestige) {
     m_price->setIcon(AmountTag::currencyIcon(prestige.next->unlockPropId()));
     m_price->show(prestige.price());
     m_price->label().setColor(isAffordable ? ColorUtil::YELLOW : ColorUtil::RED);
+    // Pressed all the same, it says that the cash is short.
+    m_confirmButton->setDimmed(!isAffordable);
 }
 
 void ReliveWindow::adHandler() {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/display/SlicedImage.hpp"
+#include "ui/dialogs/DialogFlat.hpp"
+#include "ui/navigation/WindowManager.hpp"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string_view>
 
@@ -23,7 +28,20 @@ protected:
         Base::advance(0.5s);
         (void)Base::capture();
         EXPECT_LE(Base::display().lastFrame().drawCalls, drawCallBudget) << name;
+        const auto id = WindowManager::currentWindow();
+        auto* dialog = id ? dynamic_cast<DialogFlat*>(WindowManager::getWindow(*id)) : nullptr;
+        if (dialog && !dialog->title().empty()) {
+            EXPECT_TRUE(hasRibbon(*dialog)) << name << ": every title stands on a ribbon";
+        }
         Base::screenshot(fmt::format("{}-{}", GetParam(), name));
+    }
+
+private:
+    static bool hasRibbon(DialogFlat& dialog) {
+        return std::ranges::any_of(Base::template findAll<SlicedImage>(&dialog),
+                                   [](const SlicedImage* image) {
+                                       return image->texture() && image->texture()->id() == "sc_bt_bj";
+                                   });
     }
 };
 

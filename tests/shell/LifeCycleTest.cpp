@@ -7,6 +7,9 @@
 #include "shell/boot/Loading.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/sound/SoundManager.hpp"
+#include "ui/sound/SoundModelLocator.hpp"
+
+#include <SDL.h>
 
 #include <csignal>
 
@@ -105,6 +108,40 @@ TEST_F(LifeCycleTest, TheBackgroundSavesAndSilencesTheGameUntilItReturns) {
     crashAndRestart();
     EXPECT_EQ(cash(), 100);
     EXPECT_EQ(world().elevatorLevel, 6);
+}
+
+TEST_F(LifeCycleTest, AMinimisedWindowIsSilentWhileTheMineWorksOn) {
+    start({.managed = true});
+    (void)capture();
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    const auto& sound = SoundModelLocator::instance();
+    const auto isSilent = [] { return SoundManager::instance().isSoundPaused("music_background"); };
+    const auto setShown = [&](bool shown) {
+        shown ? SDL_ShowWindow(window) : SDL_HideWindow(window);
+        loop().turn();
+    };
+    ASSERT_FALSE(isSilent());
+
+    setShown(false);
+    EXPECT_TRUE(isSilent());
+    const BigDecimal before = cash();
+    advance(30s);
+    EXPECT_GT(cash(), before);
+    EXPECT_TRUE(Device::instance().isActive());
+    EXPECT_TRUE(isSilent());
+    EXPECT_TRUE(sound.musicOn() && sound.soundOn()) << "The player's switches stay as they were";
+
+    // Whichever ends last, the background or the minimising, brings the sound back.
+    Device::instance().deactivate();
+    Device::instance().activate();
+    EXPECT_TRUE(isSilent());
+    EXPECT_EQ(SoundManager::instance().getSoundVolume("sound_click"), 0);
+    Device::instance().deactivate();
+    setShown(true);
+    EXPECT_TRUE(isSilent());
+    Device::instance().activate();
+    EXPECT_FALSE(isSilent());
+    EXPECT_GT(SoundManager::instance().getSoundVolume("music_background"), 0);
 }
 
 TEST_F(LifeCycleTest, ADesktopKeepsItsFrameRateInTheBackground) {

@@ -150,6 +150,25 @@ TEST_F(OnlineStartTest, OffersANewerVersionOnlyWhenTheUpdateIsOptional) {
     EXPECT_TRUE(hasExited());
 }
 
+TEST_F(OnlineStartTest, WithoutABrowserTheUpdatePromptSaysSoAndTheGameGoesOn) {
+    standIn().setListValue("version", "1.2.0");
+    standIn().setListValue("forceUpdate", "0");
+    standIn().setListValue("updateInfo", "A new seam has been found!");
+    standIn().setListValue("updateUrl", "https://example.org/ruvid");
+    start({});
+    removeBrowser();
+    ASSERT_TRUE(shows("A new seam has been found!"));
+    tapText(text("common.confirm"));
+
+    ASSERT_TRUE(shows(text("system.noBrowser")));
+    screenshot("update-without-browser");
+    EXPECT_THAT(browsed(), testing::IsEmpty());
+    EXPECT_FALSE(hasExited());
+    tapText(text("common.confirm"));
+    EXPECT_FALSE(shows(text("system.noBrowser")));
+    EXPECT_FALSE(hasExited());
+}
+
 } // namespace
 
 } // namespace ruvid::test

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ranges>
 
 namespace ruvid::platform {
 
@@ -89,6 +90,20 @@ std::uintmax_t freeSpace(const fs::path& directory) {
         if (!place.has_relative_path())
             return 0;
     }
+}
+
+std::optional<fs::path> findProgram(std::string_view name, std::string_view searchPath) {
+    for (const auto folder : std::views::split(searchPath, ':')) {
+        // An empty entry stands for the working directory, and what lies there is not the system's.
+        if (folder.empty())
+            continue;
+        fs::path candidate = fs::path(std::string_view(folder.begin(), folder.end())) / name;
+        struct stat status {};
+        if (stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 } // namespace ruvid::platform

@@ -31,4 +31,9 @@ void writeFile(const std::filesystem::path& file, ByteView content, FileAccess a
 /// The bytes that can still be written where `directory` lies, or would lie.
 [[nodiscard]] std::uintmax_t freeSpace(const std::filesystem::path& directory);
 
+/// The program that the system would start by this name: the first executable file of that name in a folder
+/// of `searchPath`, which is colon-separated like `$PATH`.
+[[nodiscard]] std::optional<std::filesystem::path> findProgram(std::string_view name,
+                                                               std::string_view searchPath);
+
 } // namespace ruvid::platform

@@ -153,6 +153,7 @@ void AppWindow::open(const std::string& title) {
     EventLoop::instance().poll.connect({this, &AppWindow::pollEvents});
     if (replacesGpu)
         gpuReplaced.emit();
+    noteWhetherShown();
 }
 
 bool AppWindow::isVisible() const {
@@ -240,6 +241,9 @@ void AppWindow::handle(const SDL_Event& event) {
         return Device::instance().suspend();
     case SDL_APP_DIDENTERFOREGROUND:
         return Device::instance().activate();
+    case SDL_WINDOWEVENT:
+        // SDL has set the window's flags by now, and they stay right where a system sends one change twice.
+        return noteWhetherShown();
     case SDL_RENDER_DEVICE_RESET:
         m_native->createContext();
         return gpuReplaced.emit();
@@ -265,6 +269,13 @@ void AppWindow::handle(const SDL_Event& event) {
     default:
         return;
     }
+}
+
+void AppWindow::noteWhetherShown() {
+    const bool isShown =
+        !(SDL_GetWindowFlags(m_native->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    if (std::exchange(m_shown, isShown) != isShown)
+        (isShown ? shown : hidden).emit();
 }
 
 void AppWindow::moveMouse(Point inWindow, bool down) {

@@ -35,6 +35,9 @@ public:
     /// False while closed, minimised or in the background, where a phone forbids drawing.
     [[nodiscard]] bool isVisible() const;
 
+    /// False while the open window is minimised or hidden, whether the game is active or not.
+    [[nodiscard]] bool isShown() const { return m_shown; }
+
     void setIcon(const Bitmap& icon);
 
     [[nodiscard]] Size screenSize() const { return m_screenSize; }
@@ -66,6 +69,10 @@ public:
     /// The graphics context was lost, and there is a new one without any textures.
     Signal<> gpuReplaced;
 
+    /// The window was minimised or hidden, and then shown again: always in turn, hidden first.
+    Signal<> hidden;
+    Signal<> shown;
+
 private:
     struct Native;
 
@@ -74,6 +81,7 @@ private:
     void moveMouse(Point inWindow, bool down);
     void moveFinger(const SDL_Event& event, TouchPhase phase);
     void handleKey(const SDL_Event& event);
+    void noteWhetherShown();
     [[nodiscard]] Size windowSize() const;
     [[nodiscard]] Matrix screenToWindow() const;
 
@@ -81,6 +89,7 @@ private:
     Size m_screenSize = defaultScreenSize;
     Point m_mouse;
     bool m_mouseDown = false;
+    bool m_shown = true;
 };
 
 } // namespace ruvid::platform

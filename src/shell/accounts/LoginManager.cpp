@@ -15,6 +15,7 @@
 #include "platform/network/Loader.hpp"
 #include "platform/services/Browser.hpp"
 #include "ui/navigation/ScreenManager.hpp"
+#include "ui/texts/LocaleManager.hpp"
 #include "ui/tips/TipManager.hpp"
 
 namespace ruvid::shell {
@@ -56,10 +57,16 @@ void LoginManager::toDoUpdate(bool force) {
 }
 
 void LoginManager::doUpdate() {
-    if (platform::Browser::instance().open(ServiceManager::getValueFromAppOrGlobal("updateUrl").value_or("")))
-        SystemManager::exit();
-    else
+    const std::string address = ServiceManager::getValueFromAppOrGlobal("updateUrl").value_or("");
+    if (!platform::isWebAddress(address)) {
         Log::fatal(nullptr, "LoginManager:doUpdate:the server list has no web address for the update");
+    } else if (platform::Browser::instance().open(address)) {
+        SystemManager::exit();
+    } else {
+        // Ending the game here would leave the player with neither the page nor the game.
+        Log::fatal(nullptr, "LoginManager:doUpdate:nothing on this system opens", address);
+        TipManager::alert(LocaleManager::getString("system.noBrowser.@text"), {.hasRefuse = false});
+    }
 
     // Not every system lets an application end itself.
     if (instance().m_forcedUpdate)

@@ -28,7 +28,8 @@ public:
     /// Asks the player to update the application. A forced prompt cannot be dismissed. Alerts must exist.
     static void toDoUpdate(bool force = true);
 
-    /// Opens the server list's "updateUrl" and exits. Without a web address there, the game goes on.
+    /// Opens the server list's "updateUrl" and exits. Without a web address there, or without a browser to
+    /// open it, the game goes on; the player is told of the missing browser.
     static void doUpdate();
 
     /// Loads the configuration of the account's server, and connects to the gateway that it names.

@@ -54,8 +54,14 @@ void GButton::setEnabled(bool enabled) {
     updateFilter();
 }
 
+void GButton::setDimmed(bool dimmed) {
+    m_dimmed = dimmed;
+    updateFilter();
+}
+
 void GButton::updateFilter() {
-    if (!isEnabled() && !skin(Skin::Disabled))
+    // A disabled skin shows only while the button is disabled; dimmed, it keeps its face and greys it.
+    if ((!isEnabled() && !skin(Skin::Disabled)) || (m_dimmed && isEnabled()))
         ColorUtil::addDisplayObjectGrayFilter(*this);
     else
         ColorUtil::removeDisplayObjectGrayFilter(*this);

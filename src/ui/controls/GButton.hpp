@@ -5,7 +5,7 @@
 namespace ruvid::ui {
 
 /// The game's button. It clicks when it is touched; without a skin for the purpose it swells while pressed
-/// and turns grey while disabled.
+/// and turns grey while disabled or dimmed.
 ///
 /// It is placed by the top-left corner of its skin but scales about its centre, so `x` and `y` read back the
 /// centre. Always write absolute positions.
@@ -22,6 +22,11 @@ public:
 
     /// Also registers it under that name for the tutorial.
     void setName(std::string name) override;
+
+    /// A dimmed button looks disabled but can still be pressed, so that it can tell why it would do nothing:
+    /// a purchase that the player cannot afford.
+    [[nodiscard]] bool isDimmed() const { return m_dimmed; }
+    void setDimmed(bool dimmed);
 
     void setX(double x) override;
     void setY(double y) override;
@@ -40,6 +45,7 @@ private:
     double m_initScale = 1;
     bool m_scaleMode = true;
     bool m_swollen = false;
+    bool m_dimmed = false;
 };
 
 } // namespace ruvid::ui

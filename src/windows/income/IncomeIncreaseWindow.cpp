@@ -50,7 +50,9 @@ Sprite& boxRows(Sprite& area, std::string_view background) {
 
 } // namespace
 
-IncomeIncreaseWindow::IncomeIncreaseWindow() : DialogFlat({}, frameSize, /*haveBottomBar=*/false) {}
+IncomeIncreaseWindow::IncomeIncreaseWindow() : DialogFlat({}, frameSize, /*haveBottomBar=*/false) {
+    setTitleBgVisible(true);
+}
 
 const IncomeIncreaseWindow::Wording& IncomeIncreaseWindow::wording() const {
     static constexpr Wording online{"IncomeIncreaseWindow.tsjj.@text",

@@ -14,7 +14,9 @@ constexpr Rect pictureArea{11, 14, 744, 600};
 } // namespace
 
 VideoOfferDialog::VideoOfferDialog(std::string_view titleKey, std::string picture)
-    : DialogFlat(LocaleManager::getString(titleKey), frameSize), m_picture(std::move(picture)) {}
+    : DialogFlat(LocaleManager::getString(titleKey), frameSize), m_picture(std::move(picture)) {
+    setTitleBgVisible(true);
+}
 
 void VideoOfferDialog::initialize() {
     DialogFlat::initialize();

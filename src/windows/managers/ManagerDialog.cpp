@@ -13,6 +13,8 @@ constexpr Size frameSize{1060, 1600};
 
 ManagerDialog::ManagerDialog(std::string_view titleKey, bool haveBottomBar)
     : DialogFlat(LocaleManager::getString(titleKey), frameSize, haveBottomBar,
-                 ResourcePath::getTextureDictionary("managerUI"), WindowType::WINDOW_MANAGER) {}
+                 ResourcePath::getTextureDictionary("managerUI"), WindowType::WINDOW_MANAGER) {
+    setTitleBgVisible(true);
+}
 
 } // namespace ruvid::windows

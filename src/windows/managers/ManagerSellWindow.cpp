@@ -30,7 +30,9 @@ constexpr Point halfPriceCenter{297, 540};
 
 ManagerSellWindow::ManagerSellWindow()
     : DialogFlat(LocaleManager::getString("ManagerWindow.sellTitle.@text"), frameSize,
-                 /*haveBottomBar=*/false) {}
+                 /*haveBottomBar=*/false) {
+    setTitleBgVisible(true);
+}
 
 void ManagerSellWindow::initialize() {
     DialogFlat::initialize();

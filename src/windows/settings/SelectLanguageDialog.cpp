@@ -18,7 +18,9 @@ constexpr double rowGap = 11;
 
 } // namespace
 
-SelectLanguageDialog::SelectLanguageDialog() : DialogFlat({}, {1020, 1200}, /*haveBottomBar=*/false) {}
+SelectLanguageDialog::SelectLanguageDialog() : DialogFlat({}, {1020, 1200}, /*haveBottomBar=*/false) {
+    setTitleBgVisible(true);
+}
 
 void SelectLanguageDialog::initialize() {
     DialogFlat::initialize();

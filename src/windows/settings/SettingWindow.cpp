@@ -38,7 +38,9 @@ void langHandler() {
 } // namespace
 
 SettingWindow::SettingWindow(std::string deviceUdid)
-    : DialogFlat({}, {1020, 1200}, /*haveBottomBar=*/false), m_deviceUdid(std::move(deviceUdid)) {}
+    : DialogFlat({}, {1020, 1200}, /*haveBottomBar=*/false), m_deviceUdid(std::move(deviceUdid)) {
+    setTitleBgVisible(true);
+}
 
 void SettingWindow::initialize() {
     DialogFlat::initialize();

@@ -27,7 +27,9 @@ constexpr double buttonMiddle = 578;
 
 ConfirmBuyWindow::ConfirmBuyWindow(std::string descriptionKey)
     : DialogFlat(LocaleManager::getString("shop.confirmBuy.@text"), {685, 828}),
-      m_descriptionKey(std::move(descriptionKey)) {}
+      m_descriptionKey(std::move(descriptionKey)) {
+    setTitleBgVisible(true);
+}
 
 void ConfirmBuyWindow::initialize() {
     DialogFlat::initialize();

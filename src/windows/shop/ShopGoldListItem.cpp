@@ -2,6 +2,7 @@
 
 #include "engine/display/Quad.hpp"
 #include "framework/text/StringUtil.hpp"
+#include "model/account/LoginModelLocator.hpp"
 #include "model/shop/ShopModelLocator.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
@@ -38,6 +39,12 @@ ShopGoldListItem::ShopGoldListItem() {
     m_hint = &m_card->add<widgets::TutorialImg>();
 }
 
+void ShopGoldListItem::onCreate() {
+    GListItemRenderer::onCreate();
+    LoginModelLocator::instance().bind(&LoginModelLocator::moneyValue,
+                                       {this, &ShopGoldListItem::showAffordable});
+}
+
 void ShopGoldListItem::addOwnedStrip() {
     m_ownedStrip = &m_card->addAt<Sprite>(ownedStrip.origin());
     m_ownedStrip->add<Quad>(ownedStrip.size(), 0x000000).setAlpha(ownedStripAlpha);
@@ -49,6 +56,7 @@ void ShopGoldListItem::onData(const Data& goods) {
     m_emptySlot->setVisible(!goods);
     m_card->setVisible(goods.has_value());
     m_hint->hideTutorial();
+    m_salePrice.reset();
     if (!goods)
         return;
 
@@ -61,6 +69,9 @@ void ShopGoldListItem::onData(const Data& goods) {
 
     showPrice(*goods);
     updateNum(goods->num);
+    m_salePrice = goods->num == 0 && !goods->isTutorial ? std::optional(goods->cfgData.pricePropNumber())
+                                                        : std::nullopt;
+    showAffordable();
     if (goods->isTutorial)
         m_hint->showTutorial(m_card->button(), hintOffset - Point(0, goods->num > 0 ? ownedStrip.height : 0));
 }
@@ -78,6 +89,12 @@ void ShopGoldListItem::updateNum(int count) {
     m_ownedStrip->setVisible(isOwned);
     m_ownedCount->setText(StringUtil::substitute(LocaleManager::getString("shop.remainNum.@text"), count));
     m_card->button().setLabel(isOwned ? LocaleManager::getString("shop.use.@text") : "");
+}
+
+void ShopGoldListItem::showAffordable() {
+    // The press still opens the offer, whose purchase says that the super cash is short.
+    m_card->button().setDimmed(m_salePrice &&
+                               !LoginModelLocator::instance().canAfford(Currency::Money, *m_salePrice));
 }
 
 void ShopGoldListItem::onBtnClick() const {

@@ -16,19 +16,24 @@ namespace ruvid::windows {
 
 class GoodsCard;
 
-/// A tile of the shop. Its button uses an item that is in the bag, and else offers one for super cash.
-/// Without goods it is an empty slot.
+/// A tile of the shop. Its button uses an item that is in the bag, and else offers one for super cash; it is
+/// dimmed while the super cash falls short. Without goods it is an empty slot.
 class ShopGoldListItem : public GListItemRenderer<std::optional<model::ShopGoodsData>> {
 public:
     ShopGoldListItem();
 
 private:
+    void onCreate() override;
     void addOwnedStrip();
 
     void onData(const Data& goods) override;
     void showPrice(const model::ShopGoodsData& goods);
     void updateNum(int count);
+    void showAffordable();
     void onBtnClick() const;
+
+    /// Of goods that the button would buy, rather than use or take for free.
+    std::optional<int> m_salePrice;
 
     DisplayObject* m_emptySlot;
     GoodsCard* m_card;

@@ -55,6 +55,7 @@ std::string captionOf(const UpgradeOffer& offer) {
 
 void UpgradeWindow::initialize() {
     DialogFlat::initialize();
+    setTitleBgVisible(true);
     addHeader();
     addFigureRows();
     addStepSelector();

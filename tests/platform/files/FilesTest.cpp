@@ -2,6 +2,7 @@
 
 #include "platform/fixtures/DeviceTest.hpp"
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 namespace ruvid::test {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace platform;
 using FilesTest = DeviceTest;
 
@@ -33,6 +35,20 @@ TEST_F(FilesTest, AWriteThatFailsHalfWayLeavesTheOldContentAndNoDraft) {
 
     EXPECT_EQ(contentOf(file), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
+}
+
+TEST_F(FilesTest, AProgramIsTheFirstExecutableFileOfItsNameOnTheSearchPath) {
+    const fs::path plain = scratch() / "plain", tools = scratch() / "tools", more = scratch() / "more";
+    writeFile(plain / "opener", asBytes("#!/bin/sh\n"));
+    fs::create_directories(tools / "opener");
+    writeFile(more / "opener", asBytes("#!/bin/sh\n"));
+    fs::permissions(more / "opener", fs::perms::owner_exec, fs::perm_options::add);
+
+    const std::string searchPath = fmt::format("{}::{}:{}", plain.string(), tools.string(), more.string());
+    EXPECT_EQ(findProgram("opener", searchPath), more / "opener") << "A plain file and a folder do not count";
+    EXPECT_EQ(findProgram("opener", plain.string()), std::nullopt);
+    EXPECT_EQ(findProgram("opener", ""), std::nullopt);
+    EXPECT_EQ(findProgram("closer", searchPath), std::nullopt);
 }
 
 } // namespace

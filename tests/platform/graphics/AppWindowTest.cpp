@@ -46,11 +46,20 @@ TEST_F(AppWindowTest, TheBackgroundComesAndGoesInPairsAndHidesTheWindow) {
 }
 
 TEST_F(AppWindowTest, TheGameStaysActiveBehindAWindowThatCannotBeSeenUntilThatIsClosed) {
+    std::string story;
+    m_window.hidden.connect([&] { story += 'h'; });
+    m_window.shown.connect([&] { story += 's'; });
     SDL_HideWindow(SDL_GL_GetCurrentWindow());
     for (const Uint8 change : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED})
         send({.window = {.type = SDL_WINDOWEVENT, .event = change}});
     EXPECT_FALSE(m_window.isVisible());
+    EXPECT_FALSE(m_window.isShown());
     EXPECT_TRUE(Device::instance().isActive());
+
+    SDL_ShowWindow(SDL_GL_GetCurrentWindow());
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+    EXPECT_TRUE(m_window.isVisible());
+    EXPECT_EQ(story, "hs") << "Each change is told once";
 
     send({SDL_QUIT});
     EXPECT_EQ(loop().exitCode(), 0);

@@ -3,6 +3,7 @@
 #include "ui/navigation/WindowManager.hpp"
 #include "widgets/ItemUseItem.hpp"
 #include "widgets/tutorial/TutorialImg.hpp"
+#include "windows/shop/GoodsCard.hpp"
 #include "windows/shop/ShopGiftItem.hpp"
 
 namespace ruvid::test {
@@ -18,6 +19,10 @@ protected:
 
     static bool hasHint(int itemId) {
         return get<widgets::TutorialImg>({}, &tileOf(itemId)).numChildren() > 0;
+    }
+
+    static bool isDimmed(int itemId) {
+        return get<windows::GoodsCard>({}, &tileOf(itemId)).button().isDimmed();
     }
 };
 
@@ -52,6 +57,7 @@ TEST_F(ShopTest, ABoostIsPaidOnceForEachYesAndOutlastsACrash) {
         EXPECT_THAT(cardTexts(), ElementsAre(text("ItemUseItem.nygm"), nameOf(dynamite)));
         dismissCard();
     }
+    EXPECT_TRUE(isDimmed(dynamite));
     buy(dynamite);
     EXPECT_TRUE(mentions(text("shop.notEnoughTip")));
 
@@ -60,6 +66,23 @@ TEST_F(ShopTest, ABoostIsPaidOnceForEachYesAndOutlastsACrash) {
     EXPECT_EQ(incomeFactor(), 5);
     restart(11min);
     EXPECT_EQ(incomeFactor(), 1);
+}
+
+TEST_F(ShopTest, GoodsThatTheSuperCashDoesNotCoverLookDisabledUntilItDoes) {
+    constexpr int dayBoost = 1102;
+    start({.superCash = 100});
+    openShop();
+    const auto dimmed = [] {
+        std::vector<int> items;
+        for (const int item : {firstBoost, dynamite, dayBoost})
+            if (isDimmed(item))
+                items.push_back(item);
+        return items;
+    };
+    EXPECT_THAT(dimmed(), ElementsAre(dynamite, dayBoost)) << "The free first boost is never dimmed";
+
+    LoginModelLocator::instance().credit(Currency::Money, 140);
+    EXPECT_THAT(dimmed(), ElementsAre(dayBoost)) << "The price itself is enough";
 }
 
 TEST_F(ShopTest, WhatIsInTheBagIsUsedBeforeMoreIsSold) {

@@ -57,6 +57,26 @@ TEST_F(SmallControlsTest, OnlyAButtonWithoutADisabledSkinIsGreyed) {
     EXPECT_FALSE(layer().addChild(styled).filter());
 }
 
+TEST_F(SmallControlsTest, ADimmedButtonLooksDisabledButStillTriggers) {
+    GButton& button = plainButton({100, 40});
+    int presses = 0;
+    button.triggered.connect([&] { ++presses; });
+    button.setDimmed(true);
+    EXPECT_TRUE(button.filter());
+    tap(centerOf(button));
+    EXPECT_EQ(presses, 1);
+
+    button.setEnabled(false);
+    button.setEnabled(true);
+    EXPECT_TRUE(button.filter()) << "Enabling again keeps it dimmed";
+    button.setDimmed(false);
+    EXPECT_FALSE(button.filter());
+
+    const auto styled = StyleManager::createButtonByStyle(STYLE_BUTTON_GREEN);
+    styled->setDimmed(true);
+    EXPECT_TRUE(layer().addChild(styled).filter()) << "Dimmed, it keeps its face, not its disabled skin";
+}
+
 TEST_F(SmallControlsTest, NamesLeadToTheLatestLivingObject) {
     std::vector<std::string> announced;
     NResponder::add(UIModelLocator::ON_CHANGE, [&](const std::string& name) { announced.push_back(name); });
