@@ -1,8 +1,8 @@
 #include "shell/accounts/dialogs/AccountDialog.hpp"
 
+#include "platform/core/Numbers.hpp"
 #include "shell/accounts/dialogs/LoginTextures.hpp"
 #include "ui/navigation/ScreenManager.hpp"
-#include "platform/core/Numbers.hpp"
 #include "ui/stage/LayerManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "ui/tips/TipManager.hpp"
@@ -19,7 +19,7 @@ constexpr double barHeight = 160;
 
 /// A bubble starts this far below the dialog's frame and rises no further than this, in the units of the
 /// layer that bubbles lie on, so that it never covers the form or the title that it speaks of.
-constexpr int bubbleDrop = 40;
+constexpr int bubbleDrop = 90;
 constexpr int bubbleRise = 30;
 
 } // namespace
