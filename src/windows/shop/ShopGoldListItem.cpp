@@ -23,7 +23,9 @@ namespace {
 constexpr double priceIconSize = 54;
 constexpr Rect ownedStrip{9, 218, 275, 44};
 constexpr double ownedStripAlpha = 0.5;
-constexpr Point hintOffset{0, -40};
+// Beside the picture, not on it, so that the arrow reads as a pointer to the button and not as a part of
+// the goods' icon.
+constexpr Point hintOffset{90, -40};
 
 } // namespace
 

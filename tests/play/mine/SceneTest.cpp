@@ -1,3 +1,4 @@
+#include "engine/display/Image.hpp"
 #include "framework/events/NResponder.hpp"
 #include "mine/WorkView.hpp"
 #include "mine/nextshaft/UnLockMineGround.hpp"
@@ -6,10 +7,13 @@
 #include "mine/scene/WorkerMovieClip.hpp"
 #include "mine/shafts/MinerCrew.hpp"
 #include "mine/stations/ManagerItem.hpp"
+#include "platform/core/Numbers.hpp"
 #include "platform/core/StartError.hpp"
 #include "play/mine/MineTest.hpp"
 #include "ui/controls/GButton.hpp"
 #include "ui/navigation/ScreenManager.hpp"
+
+#include <algorithm>
 
 namespace ruvid::test {
 namespace {
@@ -79,6 +83,30 @@ TEST_F(Scene, TheMineWorksOnBehindAnotherScreenAndIsBuiltOnlyOnce) {
     advance(1s);
     EXPECT_THAT(findAll<mine::WorkView>(), testing::ElementsAre(scene));
     EXPECT_EQ(findAll<mine::StationView>().size(), 3);
+}
+
+TEST_F(Scene, TheSignInButtonLeavesTheFloorNumberOfTheFirstShaftInSight) {
+    start({.shafts = 1});
+    const std::vector<Image*> images = findAll<Image>();
+    const auto plate = std::ranges::find_if(
+        images, [](const Image* image) { return image->texture() && image->texture()->id() == "zjm_lc"; });
+    ASSERT_NE(plate, images.end());
+    const Rect number = (*plate)->globalBounds();
+
+    // The plate's own pixels are those that it changes; its frame has clear margins.
+    const Bitmap withButton = capture();
+    get("signBtn").setVisible(false);
+    const Bitmap withoutButton = capture();
+    (*plate)->setVisible(false);
+    const Bitmap withoutPlate = capture();
+    int covered = 0;
+    for (int y = toInt32(number.y); y < toInt32(number.bottom()); ++y) {
+        for (int x = toInt32(number.x); x < toInt32(number.right()); ++x) {
+            const bool isPlate = withoutButton.pixel(x, y) != withoutPlate.pixel(x, y);
+            covered += isPlate && withButton.pixel(x, y) != withoutButton.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(covered, 0) << "pixels of the number's plate under the button";
 }
 
 TEST_F(Scene, AMissingPictureFileEndsTheStartByName) {

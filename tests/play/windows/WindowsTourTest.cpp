@@ -67,6 +67,7 @@ TEST_P(WindowsTourTest, IncomeWindows) {
     useBoost(x2IdleForEver);
     look("item-used");
     tap(get<widgets::ItemUseItem>());
+    look("boosts-running");
     for (const bool isOnline : {true, false}) {
         tap(*findAll<widgets::BoostedPanel>().at(isOnline ? 1 : 0));
         waitForWindow(WindowType::WINDOW_INCOME_INCREASE);

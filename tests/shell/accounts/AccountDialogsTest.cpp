@@ -6,9 +6,11 @@
 #include "shell/accounts/AccountTest.hpp"
 #include "shell/accounts/LoginManager.hpp"
 #include "shell/accounts/NameRule.hpp"
+#include "shell/accounts/dialogs/CreateAccountDialog.hpp"
 #include "shell/accounts/dialogs/ServerRender.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/navigation/WindowManager.hpp"
+#include "ui/tips/GBubble.hpp"
 
 namespace ruvid::test {
 namespace {
@@ -92,6 +94,29 @@ TEST_F(AccountDialogsTest, FromANewAccountThroughAServerToTheGatewaysHandshake) 
     EXPECT_EQ(store().userPassword, "pick & axe");
     EXPECT_THAT(store().serverArr, ElementsAre("31"));
     expectKeptSecret("pick & axe");
+}
+
+TEST_F(AccountDialogsTest, BubblesRiseBelowTheFormTheySpeakOf) {
+    loadServerList();
+    standIn().serve(standin::paths::accountCall("userverify"), [](const auto&) { return "fail:2"; });
+    open(WindowType::DIALOG_CREATE_ACCOUNT);
+    enter("account", "taken");
+    enter("password", "pick");
+    enter("confirmation", "pack");
+    tapText("Create");
+    AccountTest::tapText("Create");
+    ASSERT_TRUE(mentions("The target user name is in use!"));
+
+    const Rect dialog = get<shell::CreateAccountDialog>().globalBounds();
+    int seen = 0;
+    for (int step = 0; step < 15; ++step) {
+        for (const ui::GBubble* bubble : findAll<ui::GBubble>()) {
+            ++seen;
+            EXPECT_FALSE(bubble->globalBounds().intersects(dialog)) << "at step " << step;
+        }
+        advance(0.1s);
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(AccountDialogsTest, ALoginNeedsBothFieldsAndTrimsThem) {

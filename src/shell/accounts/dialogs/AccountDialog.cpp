@@ -1,7 +1,9 @@
 #include "shell/accounts/dialogs/AccountDialog.hpp"
 
+#include "platform/core/Numbers.hpp"
 #include "shell/accounts/dialogs/LoginTextures.hpp"
 #include "ui/navigation/ScreenManager.hpp"
+#include "ui/stage/LayerManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
 #include "ui/tips/TipManager.hpp"
 
@@ -14,6 +16,11 @@ constexpr int dialogWidth = 811;
 /// What the frame takes for its title and its bottom bar.
 constexpr int frameHeight = 333;
 constexpr double barHeight = 160;
+
+/// A bubble starts this far below the dialog's frame and rises no further than this, in the units of the
+/// layer that bubbles lie on, so that it never covers the form or the title that it speaks of.
+constexpr int bubbleDrop = 90;
+constexpr int bubbleRise = 30;
 
 } // namespace
 
@@ -36,7 +43,11 @@ double AccountDialog::barY(double height) const {
 }
 
 void AccountDialog::tell(const std::string& text) {
-    TipManager::bubble(text, this, {.size = 25, .bold = true});
+    const Rect bounds = boundsIn(LayerManager::getLayer(LayerManager::LAYER_NAME_TIP));
+    ui::BubbleOptions options{.size = 25, .bold = true};
+    options.range = bubbleRise;
+    options.offsetY = platform::toInt32(bounds.height) + bubbleDrop;
+    TipManager::bubble(text, this, options);
 }
 
 } // namespace ruvid::shell
