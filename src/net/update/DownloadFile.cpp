@@ -9,14 +9,14 @@ namespace {
 
 bool matches(std::string_view actual, std::string_view digest) {
     const auto lower = [](unsigned char digit) { return std::tolower(digit); };
-    return digest.empty() || std::ranges::equal(actual, digest, {}, lower, lower);
+    return std::ranges::equal(actual, digest, {}, lower, lower);
 }
 
 } // namespace
 
-DownloadFile::DownloadFile(const DownloadFolder& folder, const std::string& path,
+DownloadFile::DownloadFile(const DownloadFolder& folder, const std::string& path, std::string digest,
                            Callback<std::uintmax_t()> freeSpace)
-    : m_freeSpace(std::move(freeSpace)) {
+    : m_digest(std::move(digest)), m_freeSpace(std::move(freeSpace)) {
     try {
         m_draft.emplace(folder.draft(path));
     } catch (const platform::FileError& error) {
@@ -35,7 +35,8 @@ bool DownloadFile::take(ByteView bytes) {
     }
     try {
         m_draft->write(bytes);
-        m_digest.add(bytes);
+        if (!m_digest.empty())
+            m_hash.add(bytes);
         return true;
     } catch (const platform::FileError& error) {
         fail(error);
@@ -43,10 +44,10 @@ bool DownloadFile::take(ByteView bytes) {
     }
 }
 
-Written DownloadFile::commit(std::string_view digest) {
+Written DownloadFile::commit() {
     if (m_failure != Written::Whole)
         return m_failure;
-    if (!matches(m_digest.hex(), digest)) {
+    if (!m_digest.empty() && !matches(m_hash.hex(), m_digest)) {
         m_failure = Written::Failed;
         m_reason = "the content does not match its digest";
         return m_failure;

@@ -13,13 +13,15 @@ namespace ruvid::net {
 /// that copy's place only once it is whole and matches its digest.
 class DownloadFile : public Owner {
 public:
-    DownloadFile(const DownloadFolder& folder, const std::string& path, Callback<std::uintmax_t()> freeSpace);
+    /// `digest` is what the whole file must match; an empty one matches anything.
+    DownloadFile(const DownloadFolder& folder, const std::string& path, std::string digest,
+                 Callback<std::uintmax_t()> freeSpace);
 
     /// Takes the next piece of the body; false once the file cannot go on.
     bool take(ByteView bytes);
 
-    /// Puts the file in place, if it matches `digest`; an empty one matches anything.
-    [[nodiscard]] Written commit(std::string_view digest);
+    /// Puts the file in place, if it matches its digest.
+    [[nodiscard]] Written commit();
 
     /// `Whole` while nothing has gone wrong.
     [[nodiscard]] Written failure() const { return m_failure; }
@@ -29,7 +31,8 @@ private:
     void fail(const platform::FileError& error);
 
     std::optional<platform::FileDraft> m_draft;
-    platform::Md5 m_digest;
+    std::string m_digest;
+    platform::Md5 m_hash;
     Callback<std::uintmax_t()> m_freeSpace;
     Written m_failure = Written::Whole;
     std::string m_reason;

@@ -70,7 +70,7 @@ void DownloadRun::startQueue() {
         const std::string url =
             fmt::format("{}{}?version={}", m_plan.resourceRoot, platform::percentEncode(path, "/"),
                         digest.empty() ? m_plan.versionText : platform::percentEncode(digest));
-        const auto file = make<DownloadFile>(m_folder, path, m_plan.freeSpace);
+        const auto file = make<DownloadFile>(m_folder, path, digest, m_plan.freeSpace);
         platform::Request request = requestWithReferer(url, m_plan.referer);
         request.receiveBody = {file.get(), &DownloadFile::take};
         m_files[path] = file;
@@ -86,7 +86,7 @@ void DownloadRun::onFileLoaded(const std::string& path, const Response& response
         onFileFailed(path, "it was not asked for");
     } else if (!isSuccess(response.status)) {
         onFileFailed(path, fmt::format("status {}", response.status));
-    } else if (const Written written = file->commit(digest); written != Written::Whole) {
+    } else if (const Written written = file->commit(); written != Written::Whole) {
         onWritten(path, written, file->reason());
     } else {
         onWritten(path, m_folder.record(path, digest), "the record cannot be written");
