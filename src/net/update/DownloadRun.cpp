@@ -26,15 +26,7 @@ bool isSuccess(int status) {
 
 DownloadRun::DownloadRun(DownloadFolder& folder, Plan plan) : m_folder(folder), m_plan(std::move(plan)) {
     m_queue.itemLoaded.connect({this, &DownloadRun::onFileLoaded});
-    m_queue.itemFailed.connect({this, [this](const std::string& path, const Response& response) {
-                                    // A file that could not be written ends its transfer, which says only
-                                    // that.
-                                    const auto file = takeFile(path);
-                                    if (file && file->failure() != Written::Whole)
-                                        onWritten(path, file->failure(), file->reason());
-                                    else
-                                        onFileFailed(path, response.errorText);
-                                }});
+    m_queue.itemFailed.connect({this, &DownloadRun::onTransferFailed});
     m_queue.progressed.connect({this, &DownloadRun::onQueueProgress});
     m_queue.completed.connect({this, &DownloadRun::onQueueComplete});
 }
@@ -105,6 +97,15 @@ void DownloadRun::onWritten(const std::string& path, Written written, std::strin
 std::shared_ptr<DownloadFile> DownloadRun::takeFile(const std::string& path) {
     const auto file = m_files.extract(path);
     return file ? file.mapped() : nullptr;
+}
+
+void DownloadRun::onTransferFailed(const std::string& path, const Response& response) {
+    // A file that cannot be written ends its transfer, which then tells only that it was cut off.
+    const auto file = takeFile(path);
+    if (file && file->failure() != Written::Whole)
+        onWritten(path, file->failure(), file->reason());
+    else
+        onFileFailed(path, response.errorText);
 }
 
 void DownloadRun::onFileFailed(const std::string& path, std::string_view reason) {

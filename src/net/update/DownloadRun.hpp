@@ -37,6 +37,7 @@ public:
 private:
     void startQueue();
     void onFileLoaded(const std::string& path, const platform::Response& response);
+    void onTransferFailed(const std::string& path, const platform::Response& response);
     void onFileFailed(const std::string& path, std::string_view reason);
     void onWritten(const std::string& path, Written written, std::string_view reason);
     [[nodiscard]] std::shared_ptr<DownloadFile> takeFile(const std::string& path);

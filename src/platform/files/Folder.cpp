@@ -64,6 +64,7 @@ std::optional<Folder::Place> Folder::placeOf(std::string_view relative, bool mak
         }
         if (!next && errno == ENOENT && !make)
             return std::nullopt;
+        // A link, which is not followed, reads as a loop; to the caller it is no folder.
         if (!next)
             throw FileError(m_root / relative, errno == ELOOP ? ENOTDIR : errno);
         folder = std::move(next);
