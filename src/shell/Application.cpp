@@ -40,6 +40,8 @@ Application::~Application() {
 int Application::run(std::ostream& error) {
     try {
         start(m_commandLine);
+        // Before the first thread, as SDL may fork while its video starts.
+        AppWindow::instance().startVideo();
         Loading::decodePicturesAhead();
         openWindow();
         auto& heap = platform::LaunchHeap::instance();

@@ -22,6 +22,35 @@ std::string timeOfDay() {
                        time.subseconds().count());
 }
 
+/// Text from outside reaches the log as well, in replies and in errors that quote them. A line break in it
+/// would write a false line into the console and into the error reports, and a large reply one huge line.
+constexpr std::size_t longestMessage = 2000;
+
+std::string loggable(std::string_view message) {
+    std::size_t kept = std::min(message.size(), longestMessage);
+    while (kept > 0 && kept < message.size() && (static_cast<unsigned char>(message[kept]) & 0xC0) == 0x80)
+        --kept;
+
+    std::string text;
+    text.reserve(kept);
+    for (const char character : message.substr(0, kept)) {
+        const auto code = static_cast<unsigned char>(character);
+        if (character == '\n')
+            text += "\\n";
+        else if (character == '\r')
+            text += "\\r";
+        else if (character == '\t')
+            text += "\\t";
+        else if (code < 0x20 || code == 0x7F)
+            text += fmt::format("\\x{:02x}", code);
+        else
+            text += character;
+    }
+    if (kept < message.size())
+        text += fmt::format("... ({} bytes more)", message.size() - kept);
+    return text;
+}
+
 } // namespace
 
 std::string Log::Target::className() const {
@@ -76,7 +105,7 @@ bool Log::keeps(LogMode level) const {
 void Log::writeLine(LogMode level, Target target, std::string_view message) {
     const std::string source = target.className();
     const std::string line = fmt::format("{}>{}{}{}", initialOf(level), timeOfDay(),
-                                         source.empty() ? "" : '[' + source + "]:", message);
+                                         source.empty() ? "" : '[' + source + "]:", loggable(message));
     if (keeps(level)) {
         if (m_traces)
             Diagnostics::trace(line);
@@ -93,7 +122,7 @@ void Log::logProblem(std::string_view text) {
     error(nullptr, text);
     // Players' builds keep no error lines, and a damaged file must leave some trace.
     if (!keeps(LogMode::ErrorLevel))
-        Diagnostics::trace(text);
+        Diagnostics::trace(loggable(text));
 }
 
 void Log::logUncaught(const std::exception& error) {

@@ -32,7 +32,7 @@ bool DownloadFolder::isSafe(std::string_view path) {
            path.find_first_of("\\|,\0"sv) == std::string_view::npos;
 }
 
-DownloadFolder::DownloadFolder(const fs::path& storage) : m_root(storage / "version") {
+DownloadFolder::DownloadFolder(const fs::path& storage) : m_root(storage / "version"), m_storage(storage) {
     removeStaleFolders();
     if (!readRecord())
         save();
@@ -54,9 +54,11 @@ void DownloadFolder::giveUp(const std::string& path) {
     std::erase(m_waiting, path);
 }
 
-bool DownloadFolder::store(const std::string& path, ByteView content, const std::string& digest) {
-    if (!write(fileOf(path), content))
-        return false;
+platform::FileDraft DownloadFolder::draft(const std::string& path) const {
+    return m_storage.draft(downloadedFile(path));
+}
+
+Written DownloadFolder::record(const std::string& path, const std::string& digest) {
     std::erase(m_waiting, path);
     m_downloaded[path] = digest;
     return save();
@@ -79,18 +81,22 @@ void DownloadFolder::clean(const std::optional<Digests>& current) {
     }
 
     // The record goes first, so that it never names a file that is gone.
-    if (!save())
+    if (save() != Written::Whole)
         return;
-    std::error_code ignored;
-    for (const std::string& path : outdated)
-        fs::remove(fileOf(path), ignored);
+    for (const std::string& path : outdated) {
+        try {
+            m_storage.remove(downloadedFile(path));
+        } catch (const platform::FileError& error) {
+            Log::log(this, "clean files:", error.reason());
+        }
+    }
 }
 
 void DownloadFolder::keepDigestList(ByteView list) const {
-    write(m_root / digestListFile, list);
+    (void)write(digestListFile, list);
 }
 
-bool DownloadFolder::save() const {
+Written DownloadFolder::save() const {
     std::vector<std::string> entries;
     for (const auto& [path, digest] : m_downloaded)
         entries.push_back(digest.empty() ? path : fmt::format("{}|{}", path, digest));
@@ -106,11 +112,14 @@ bool DownloadFolder::save() const {
 
     std::ostringstream text;
     document.save(text, "  ");
-    return write(m_root / recordFile, asBytes(text.view()));
+    return write(recordFile, asBytes(text.view()));
 }
 
 void DownloadFolder::removeStaleFolders() const {
     std::error_code ignored;
+    // Through a link, the folders of some other place would be cleared.
+    if (!fs::is_directory(fs::symlink_status(m_root, ignored)))
+        return;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_root, ignored)) {
         if (entry.is_directory(ignored) && entry.path().filename() != downloadFolder) {
             Log::log(this, "clean files:", entry.path().filename().string());
@@ -150,14 +159,20 @@ bool DownloadFolder::readRecord() {
     return true;
 }
 
-bool DownloadFolder::write(const fs::path& file, ByteView content) const {
+Written DownloadFolder::write(std::string_view name, ByteView content) const {
     try {
-        platform::writeFile(file, content);
-        return true;
+        m_storage.write(fmt::format("{}/{}", m_root.filename().string(), name), content);
+        return Written::Whole;
     } catch (const platform::FileError& error) {
-        Log::fatal(this, error.what());
-        return false;
+        Log::fatal(this, name, ": ", error.reason());
+        return error.isOutOfSpace() ? Written::NoSpace : Written::Failed;
     }
+}
+
+std::string DownloadFolder::downloadedFile(std::string_view path) const {
+    if (!isSafe(path))
+        throw std::invalid_argument(fmt::format("Not a path inside the download folder: {}", path));
+    return fmt::format("{}/{}/{}", m_root.filename().string(), downloadFolder, path);
 }
 
 } // namespace ruvid::net

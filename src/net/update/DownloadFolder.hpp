@@ -2,6 +2,7 @@
 
 #include "net/update/VersionArgs.hpp"
 #include "platform/core/Bytes.hpp"
+#include "platform/files/Folder.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -10,7 +11,8 @@
 namespace ruvid::net {
 
 /// The folder "version" of the storage directory: the downloaded files, and the record of what is there and
-/// what is still to come, from which a run that was cut off resumes. Nothing outside it is ever touched.
+/// what is still to come, from which a run that was cut off resumes. Nothing outside it is ever touched: the
+/// paths come from the server, and no write below the storage directory follows a symbolic link.
 class DownloadFolder {
 public:
     /// Whether a relative path from outside names a file inside the folder, and fits into the record.
@@ -33,16 +35,19 @@ public:
     void addWaiting(const std::string& path);
     void giveUp(const std::string& path);
 
-    /// Writes a file and then the record. False when either cannot be written.
-    [[nodiscard]] bool store(const std::string& path, ByteView content, const std::string& digest);
+    /// A draft of the file at `path`, which replaces the copy when it is committed. Throws `FileError`.
+    [[nodiscard]] platform::FileDraft draft(const std::string& path) const;
+
+    /// Notes a file that is in place, and writes the record.
+    [[nodiscard]] Written record(const std::string& path, const std::string& digest);
 
     /// Deletes the files that have changed on the server, to be fetched again. Without digests, deletes all.
     void clean(const std::optional<Digests>& current);
 
     void keepDigestList(ByteView list) const;
 
-    /// Replaces the record in one step. False when it cannot be written.
-    bool save() const;
+    /// Replaces the record in one step.
+    Written save() const;
 
 private:
     void removeStaleFolders() const;
@@ -51,9 +56,11 @@ private:
     void forgetLostFiles();
 
     [[nodiscard]] bool readRecord();
-    bool write(const std::filesystem::path& file, ByteView content) const;
+    Written write(std::string_view name, ByteView content) const;
+    [[nodiscard]] std::string downloadedFile(std::string_view path) const;
 
     std::filesystem::path m_root;
+    platform::Folder m_storage;
     std::vector<std::string> m_waiting;
     Digests m_downloaded;
 };

@@ -2,10 +2,7 @@
 
 #include "framework/log/Log.hpp"
 #include "net/Referer.hpp"
-#include "platform/data/Crypto.hpp"
 #include "platform/network/Address.hpp"
-
-#include <cctype>
 
 namespace ruvid::net {
 
@@ -25,18 +22,11 @@ bool isSuccess(int status) {
     return status / 100 == 2;
 }
 
-bool matches(ByteView content, std::string_view digest) {
-    const auto lower = [](unsigned char digit) { return std::tolower(digit); };
-    return digest.empty() || std::ranges::equal(platform::md5Hex(content), digest, {}, lower, lower);
-}
-
 } // namespace
 
 DownloadRun::DownloadRun(DownloadFolder& folder, Plan plan) : m_folder(folder), m_plan(std::move(plan)) {
     m_queue.itemLoaded.connect({this, &DownloadRun::onFileLoaded});
-    m_queue.itemFailed.connect({this, [this](const std::string& path, const Response& response) {
-                                    onFileFailed(path, response.errorText);
-                                }});
+    m_queue.itemFailed.connect({this, &DownloadRun::onTransferFailed});
     m_queue.progressed.connect({this, &DownloadRun::onQueueProgress});
     m_queue.completed.connect({this, &DownloadRun::onQueueComplete});
 }
@@ -72,21 +62,50 @@ void DownloadRun::startQueue() {
         const std::string url =
             fmt::format("{}{}?version={}", m_plan.resourceRoot, platform::percentEncode(path, "/"),
                         digest.empty() ? m_plan.versionText : platform::percentEncode(digest));
-        m_queue.append(path, requestWithReferer(url, m_plan.referer));
+        const auto file = make<DownloadFile>(m_folder, path, digest, m_plan.freeSpace);
+        platform::Request request = requestWithReferer(url, m_plan.referer);
+        request.receiveBody = {file.get(), &DownloadFile::take};
+        m_files[path] = file;
+        m_queue.append(path, std::move(request));
     }
     m_queue.load();
 }
 
 void DownloadRun::onFileLoaded(const std::string& path, const Response& response) {
+    const auto file = takeFile(path);
     const std::string digest = digestOf(m_plan.digests, path);
-    if (!isSuccess(response.status)) {
+    if (!file) {
+        onFileFailed(path, "it was not asked for");
+    } else if (!isSuccess(response.status)) {
         onFileFailed(path, fmt::format("status {}", response.status));
-    } else if (!matches(response.body, digest)) {
-        onFileFailed(path, "the content does not match its digest");
-    } else if (response.body.size() > m_plan.freeSpace() || !m_folder.store(path, response.body, digest)) {
+    } else if (const Written written = file->commit(); written != Written::Whole) {
+        onWritten(path, written, file->reason());
+    } else {
+        onWritten(path, m_folder.record(path, digest), "the record cannot be written");
+    }
+}
+
+void DownloadRun::onWritten(const std::string& path, Written written, std::string_view reason) {
+    if (written == Written::NoSpace) {
         Log::fatal(this, "VersionManager write file error!");
         end(UpdateResult::NoSpace);
+    } else if (written == Written::Failed) {
+        onFileFailed(path, reason);
     }
+}
+
+std::shared_ptr<DownloadFile> DownloadRun::takeFile(const std::string& path) {
+    const auto file = m_files.extract(path);
+    return file ? file.mapped() : nullptr;
+}
+
+void DownloadRun::onTransferFailed(const std::string& path, const Response& response) {
+    // A file that cannot be written ends its transfer, which then tells only that it was cut off.
+    const auto file = takeFile(path);
+    if (file && file->failure() != Written::Whole)
+        onWritten(path, file->failure(), file->reason());
+    else
+        onFileFailed(path, response.errorText);
 }
 
 void DownloadRun::onFileFailed(const std::string& path, std::string_view reason) {
@@ -103,6 +122,7 @@ void DownloadRun::onQueueProgress(double fraction) {
 
 void DownloadRun::onQueueComplete() {
     m_queue.cancel();
+    m_files.clear();
     ++m_queuesDone;
     if (m_queuesDone < queueCount() && now() - m_lastPause >= timeBetweenPauses) {
         m_lastPause = now();
@@ -124,6 +144,7 @@ void DownloadRun::complete() {
 
 void DownloadRun::end(UpdateResult result) {
     m_queue.cancel();
+    m_files.clear();
     m_folder.save();
     ended.emit(result);
 }

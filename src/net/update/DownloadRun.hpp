@@ -1,13 +1,13 @@
 #pragma once
 
-#include "net/update/DownloadFolder.hpp"
+#include "net/update/DownloadFile.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/network/LoaderQueue.hpp"
 
 namespace ruvid::net {
 
-/// Fetches the files that a `DownloadFolder` is waiting for, ten at a time, and stores those that arrive
-/// whole. It is built by `make`, since whoever hears of its end may drop it.
+/// Fetches the files that a `DownloadFolder` is waiting for, ten at a time, each straight to the disk, and
+/// keeps those that arrive whole. It is built by `make`, since whoever hears of its end may drop it.
 class DownloadRun : public Owner {
 public:
     struct Plan {
@@ -37,7 +37,10 @@ public:
 private:
     void startQueue();
     void onFileLoaded(const std::string& path, const platform::Response& response);
+    void onTransferFailed(const std::string& path, const platform::Response& response);
     void onFileFailed(const std::string& path, std::string_view reason);
+    void onWritten(const std::string& path, Written written, std::string_view reason);
+    [[nodiscard]] std::shared_ptr<DownloadFile> takeFile(const std::string& path);
     void onQueueProgress(double fraction);
     void onQueueComplete();
     void complete();
@@ -48,6 +51,7 @@ private:
     Plan m_plan;
     std::vector<std::string> m_paths;
     platform::LoaderQueue m_queue;
+    std::map<std::string, std::shared_ptr<DownloadFile>> m_files;
     std::size_t m_queuesDone = 0;
     Milliseconds m_lastPause{};
     platform::Timer m_pause;

@@ -17,6 +17,9 @@ struct VersionArgs {
 
 enum class UpdateResult { Failed = 0, Done = 1, NoSpace = 2 };
 
+/// How writing a file ended. Only a full disk is the player's to mend, by making room.
+enum class Written { Whole, NoSpace, Failed };
+
 /// MD5 digests by relative path. An empty one is not known.
 using Digests = std::map<std::string, std::string>;
 

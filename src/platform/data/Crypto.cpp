@@ -57,6 +57,31 @@ std::string md5Hex(ByteView bytes) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
+struct Md5::Context {
+    Handle<EVP_MD_CTX, EVP_MD_CTX_free> digest{EVP_MD_CTX_new()};
+};
+
+Md5::Md5() : m_context(std::make_unique<Context>()) {
+    require(m_context->digest ? EVP_DigestInit_ex(m_context->digest.get(), EVP_md5(), nullptr) : 0);
+}
+
+Md5::Md5(Md5&&) noexcept = default;
+Md5& Md5::operator=(Md5&&) noexcept = default;
+Md5::~Md5() = default;
+
+void Md5::add(ByteView bytes) {
+    require(EVP_DigestUpdate(m_context->digest.get(), bytes.data(), bytes.size()));
+}
+
+std::string Md5::hex() const {
+    // The digest is read from a copy, which leaves this one open to more bytes.
+    const Handle<EVP_MD_CTX, EVP_MD_CTX_free> copy(EVP_MD_CTX_new());
+    require(copy ? EVP_MD_CTX_copy_ex(copy.get(), m_context->digest.get()) : 0);
+    std::array<std::uint8_t, 16> digest{};
+    require(EVP_DigestFinal_ex(copy.get(), digest.data(), nullptr));
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
 Bytes secureRandomBytes(std::size_t count) {
     Bytes bytes(count);
     require(RAND_bytes(bytes.data(), static_cast<int>(count)));

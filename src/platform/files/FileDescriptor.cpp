@@ -4,6 +4,15 @@
 
 namespace ruvid::platform {
 
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (*this)
+            close(m_descriptor);
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+    }
+    return *this;
+}
+
 FileDescriptor::~FileDescriptor() {
     if (*this)
         close(m_descriptor);

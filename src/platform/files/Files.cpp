@@ -20,7 +20,7 @@ namespace {
 
 void require(bool succeeded, const fs::path& file) {
     if (!succeeded)
-        throw FileError(file, std::strerror(errno));
+        throw FileError(file, errno);
 }
 
 bool writeAll(const FileDescriptor& descriptor, ByteView content) {
@@ -43,6 +43,14 @@ void syncDirectory(const fs::path& directory) {
 
 FileError::FileError(const fs::path& file, std::string reason)
     : runtime_error(fmt::format("{}: {}", file.string(), reason)), m_reason(std::move(reason)) {}
+
+FileError::FileError(const fs::path& file, int error) : FileError(file, std::strerror(error)) {
+    m_error = error;
+}
+
+bool FileError::isOutOfSpace() const {
+    return m_error == ENOSPC || m_error == EDQUOT;
+}
 
 std::optional<Bytes> readFile(const fs::path& file) {
     // Without O_NONBLOCK, opening a pipe would wait for its writer.

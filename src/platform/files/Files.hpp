@@ -13,10 +13,17 @@ class FileError : public std::runtime_error {
 public:
     FileError(const std::filesystem::path& file, std::string reason);
 
+    /// For a failure of the system, given by its `errno`.
+    FileError(const std::filesystem::path& file, int error);
+
     [[nodiscard]] const std::string& reason() const { return m_reason; }
+
+    /// Whether the disk, or the player's share of it, is full: the one failure that making room mends.
+    [[nodiscard]] bool isOutOfSpace() const;
 
 private:
     std::string m_reason;
+    int m_error = 0;
 };
 
 enum class FileAccess { Ordinary, OwnerOnly };

@@ -97,6 +97,8 @@ Rect letterboxed(Size screen, Size window) {
 
 } // namespace
 
+struct AppWindow::Video : VideoSystem {};
+
 struct AppWindow::Native {
     Native(const std::string& title, Size screenSize) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -138,6 +140,11 @@ AppWindow::~AppWindow() = default;
 void AppWindow::showError(const std::string& title, const std::string& message) {
     if (!isMeantToBeHeadless())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+void AppWindow::startVideo() {
+    if (!m_video)
+        m_video = std::make_unique<Video>();
 }
 
 void AppWindow::open(const std::string& title) {

@@ -28,6 +28,12 @@ public:
     /// does nothing.
     static void showError(const std::string& title, const std::string& message);
 
+    /// Reaches the display, which `open` does first otherwise, and keeps it until the end. SDL may fork a
+    /// helper while its video starts, and a child forked beside a thread that holds a lock, such as the
+    /// heap's, hangs before it can run its program: so the launch does this before it starts any thread.
+    /// Throws `std::runtime_error` with the reason when there is no display.
+    void startVideo();
+
     /// Throws `std::runtime_error` with the reason when there is no display or no OpenGL ES 2.
     void open(const std::string& title);
     [[nodiscard]] bool isOpen() const { return m_native != nullptr; }
@@ -74,6 +80,7 @@ public:
     Signal<> shown;
 
 private:
+    struct Video;
     struct Native;
 
     void pollEvents();
@@ -85,6 +92,7 @@ private:
     [[nodiscard]] Size windowSize() const;
     [[nodiscard]] Matrix screenToWindow() const;
 
+    std::unique_ptr<Video> m_video;
     std::unique_ptr<Native> m_native;
     Size m_screenSize = defaultScreenSize;
     Point m_mouse;

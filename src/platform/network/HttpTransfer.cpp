@@ -44,7 +44,10 @@ LoadError errorOf(CURLcode result) {
 } // namespace
 
 HttpTransfer::HttpTransfer(CurlSession& session, Request request)
-    : m_request(std::move(request)), m_refusal(refusalOf(m_request)), m_handle(session) {
+    : m_request(std::move(request)),
+      m_refusal(refusalOf(m_request)),
+      m_handsBodyOn(static_cast<bool>(m_request.receiveBody)),
+      m_handle(session) {
     if (m_refusal)
         return;
     configure();
@@ -85,10 +88,21 @@ void HttpTransfer::restartTimeout() {
 
 std::size_t HttpTransfer::receive(const char* data, std::size_t, std::size_t size, void* transfer) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
-    if (self.m_body.size() + size > largestBody)
-        return 0;
     const ByteView bytes = asBytes({data, size});
-    self.m_body.insert(self.m_body.end(), bytes.begin(), bytes.end());
+    if (self.m_handsBodyOn) {
+        // An exception cannot pass through libcurl. A receiver that has died takes nothing.
+        try {
+            if (!self.m_request.receiveBody(bytes))
+                return 0;
+        } catch (...) {
+            return 0;
+        }
+    } else {
+        if (self.m_body.size() + size > largestBody)
+            return 0;
+        self.m_body.insert(self.m_body.end(), bytes.begin(), bytes.end());
+    }
+    self.m_received += size;
     self.restartTimeout();
     return size;
 }
@@ -107,7 +121,7 @@ std::optional<double> HttpTransfer::takeProgress() {
     const auto total = m_handle.info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
     if (total <= 0)
         return std::nullopt;
-    const double progress = std::min(1.0, static_cast<double>(m_body.size()) / static_cast<double>(total));
+    const double progress = std::min(1.0, static_cast<double>(m_received) / static_cast<double>(total));
     return progress > m_progress ? std::optional(m_progress = progress) : std::nullopt;
 }
 

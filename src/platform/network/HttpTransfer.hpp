@@ -28,6 +28,8 @@ private:
     Request m_request;
     std::optional<Response> m_refusal;
     Bytes m_body;
+    bool m_handsBodyOn = false;
+    std::uintmax_t m_received = 0;
     double m_progress = 0;
     Microseconds m_deadline{};
     Handle<curl_slist, CurlLibrary::freeList> m_headers;

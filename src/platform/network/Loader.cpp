@@ -38,7 +38,9 @@ RequestId Loader::load(Request request, ResponseCallback onDone, ProgressCallbac
             std::move(onProgress));
     } else {
         EventLoop::instance().post(
-            {this, [=, this, address = std::move(request.url)] { loadLocal(id, address, onProgress); }});
+            {this, [=, this, address = std::move(request.url), receiveBody = std::move(request.receiveBody)] {
+                 loadLocal(id, address, receiveBody, onProgress);
+             }});
     }
     return id;
 }
@@ -49,10 +51,13 @@ void Loader::cancel(RequestId id) {
         http->cancel(pending.mapped().transfer);
 }
 
-void Loader::loadLocal(RequestId id, const std::string& address, const ProgressCallback& onProgress) {
+void Loader::loadLocal(RequestId id, const std::string& address, const Callback<bool(ByteView)>& receiveBody,
+                       const ProgressCallback& onProgress) {
     if (!m_pending.contains(id))
         return;
     Response response = readLocal(address);
+    if (response.ok() && receiveBody && !receiveBody(std::exchange(response.body, {})))
+        response = Response::failure(LoadError::InputOutput, "The receiver took no more");
     if (response.ok())
         EventLoop::instance().guarded([&] { onProgress(1); });
     finish(id, response);

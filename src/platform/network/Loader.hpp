@@ -27,7 +27,8 @@ private:
         RequestId transfer{};
     };
 
-    void loadLocal(RequestId id, const std::string& address, const ProgressCallback& onProgress);
+    void loadLocal(RequestId id, const std::string& address, const Callback<bool(ByteView)>& receiveBody,
+                   const ProgressCallback& onProgress);
     void finish(RequestId id, Response& response);
 
     std::map<RequestId, Pending> m_pending;

@@ -21,6 +21,10 @@ struct Request {
     std::vector<Header> headers;
     Bytes body;
 
+    /// Takes the answer's body in pieces as they arrive, where the response would hold it whole, so that a
+    /// large download needs no more memory than a small one. A false ends the request, which then fails.
+    Callback<bool(ByteView)> receiveBody;
+
     /// The request fails when nothing has arrived for this long.
     Milliseconds timeout = 30s;
 };

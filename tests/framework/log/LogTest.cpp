@@ -29,6 +29,16 @@ TEST_F(LogTest, ALineHasLevelTimeClassAndItsParts) {
                 ElementsAre("D>9:5:3:7[WorkView]:x=5", "W>9:5:3:7a1e+21", "E>9:5:3:7damaged"));
 }
 
+TEST_F(LogTest, TextFromOutsideCanNeitherForgeALineNorMakeOneWithoutEnd) {
+    const test::LogRecorder recorder;
+    Log::log(nullptr, "reply:", "ok\r\nE>9:0:0:0forged\t\x01\x7f");
+    Log::log(nullptr, std::string(1 << 20, 'x'));
+    Log::log(nullptr, std::string(1999, 'x') + "\u00e9");
+    EXPECT_THAT(recorder.lines(), ElementsAre(EndsWith(R"(reply:ok\r\nE>9:0:0:0forged\t\x01\x7f)"),
+                                              AllOf(SizeIs(Lt(2100)), EndsWith("x... (1046576 bytes more)")),
+                                              EndsWith("x... (2 bytes more)")));
+}
+
 TEST_F(LogTest, OnlyFatalLinesAreKeptUntilTheConsoleHasBeenShown) {
     Log::fatal(nullptr, "too early");
     Log::initialize();

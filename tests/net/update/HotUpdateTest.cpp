@@ -214,6 +214,32 @@ TEST_F(HotUpdateTest, AFullDiskEndsTheRunUntilThereIsRoom) {
     EXPECT_EQ(copyOf("a"), "12345");
 }
 
+TEST_F(HotUpdateTest, AFileThatCannotBeWrittenFailsAndNoWriteFollowsALink) {
+    namespace fs = std::filesystem;
+    const std::string outside = writeScratch("outside/kept", "kept");
+    const fs::path download = storage() / "version/download";
+    writeScratch("storage/version/download/file", "");
+    fs::create_directory_symlink(scratch() / "outside", download / "linked");
+    fs::create_symlink(outside, download / "pointer");
+
+    standIn().offerUpdate({{"file/a", "new"}});
+    EXPECT_EQ(check(), Failed);
+
+    // A file where a folder should be, a name too long, a folder that is a link, and a link in the place of
+    // the copy, which is replaced and not written through.
+    const std::string tooLong(300, 'n');
+    standIn().offerUpdate({{tooLong, "new"}, {"linked/kept", "new"}, {"pointer", "new"}, {"good", "new"}});
+    offer(update(2, fmt::format("{},linked/kept,pointer,good", tooLong)), R"(skipFailed="1")");
+    EXPECT_EQ(check(), Done);
+    for (const std::string& path : {std::string("file/a"), tooLong, std::string("linked/kept")})
+        EXPECT_EQ(copyOf(path), "packaged") << path;
+    EXPECT_EQ(copyOf("pointer"), "new");
+    EXPECT_EQ(copyOf("good"), "new");
+    EXPECT_FALSE(fs::is_symlink(download / "pointer"));
+    EXPECT_EQ(contentOf(outside), "kept");
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(scratch() / "outside")), 1);
+}
+
 TEST_F(HotUpdateTest, ARunThatWasCutOffResumesWhereItStood) {
     standIn().offerUpdate(numberedFiles(25));
     standIn().script(resources + "20", {.held = true});

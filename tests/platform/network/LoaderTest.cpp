@@ -119,6 +119,27 @@ TEST_F(LoaderTest, ProgressRisesToOneAndMayCancelItsOwnLoad) {
     EXPECT_EQ(progress.back(), 1);
 }
 
+TEST_F(LoaderTest, AReceiverTakesTheBodyInPiecesAndMayRefuseIt) {
+    const std::string content(3 << 20, 'x');
+    m_server.serve("/big", {.body = content});
+    for (const std::string& url : {m_server.url("/big"), writeScratch("big", content)}) {
+        for (const bool refuses : {false, true}) {
+            std::string received;
+            const Response response = load({.url = url, .receiveBody = [&](ByteView bytes) {
+                                                received += asText(bytes);
+                                                return !refuses;
+                                            }});
+            EXPECT_THAT(response.body, IsEmpty()) << url;
+            EXPECT_EQ(response.ok(), !refuses) << url;
+            if (!refuses) {
+                EXPECT_EQ(received, content) << url;
+            } else if (isWebAddress(url)) {
+                EXPECT_LT(received.size(), content.size());
+            }
+        }
+    }
+}
+
 TEST_F(LoaderTest, AQueueSkipsOrStopsAtAFailedItem) {
     for (const bool skipFailed : {true, false}) {
         std::string story;

@@ -128,6 +128,8 @@ TEST_F(AccountPlatformTest, AFailureIsExplainedInTheOperationsOwnWords) {
         {"reg", "", "IOError when registering a new account!"},
         {"quickreg", "ok:1:5:name", "Return value error!"},
         {"quickreg", "ok:3:5:name", "Wrong user type returned"},
+        {"quickreg", std::string("ok:1:5:na\0me:secret", 19), "Return value error!"},
+        {"quickreg", "ok:2:5:name:secret:" + std::string(1 << 20, '7') + ":token", "Return value error!"},
         {"modpwd", "fail:-97", "Incorrect Checksum"},
         {"fbreg", "ok:5:name", "Return value error!"},
     };
@@ -135,7 +137,7 @@ TEST_F(AccountPlatformTest, AFailureIsExplainedInTheOperationsOwnWords) {
         answer.empty() ? breakNext(operation) : answerNext(operation, answer);
         calls.at(operation)();
         settle();
-        EXPECT_TRUE(mentions(text)) << operation << ' ' << answer;
+        EXPECT_TRUE(mentions(text)) << operation << ' ' << answer.substr(0, 40);
         EXPECT_EQ(WindowManager::currentWindow() == WindowType::DIALOG_CREATE_ACCOUNT, operation == "reg");
         WindowManager::hideAllWindow();
         advance(5s);
