@@ -127,7 +127,7 @@ TEST(BitmapTest, RefusesPicturesThatTheirDecoderWouldMakeLargerThanTheyClaim) {
         {"the same as a texture", asTexture(wideGif)},
         {"an image after stray bytes", toBytes(gifOf("xyz"s + wideImage))},
         {"an image in the data of one whose codes are too wide",
-         toBytes(gifOf(",\0\0\0\0\1\0\1\0\0\x0D\x0F"s + wideImage + "\0"))},
+         toBytes(gifOf(",\0\0\0\0\1\0\1\0\0\x0D\x0F"s + wideImage + '\0'))},
         {"a drawing behind the signature of a GIF",
          toBytes("GIF8xa\1\1\1\1<svg xmlns='http://www.w3.org/2000/svg' width='9000' height='2'/>"sv)},
         {"a JPEG whose frame header hides behind a decoy", jpegWithDecoyFrame(9000)},
