@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace ruvid::platform {
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
@@ -11,6 +13,16 @@ FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
         m_descriptor = std::exchange(other.m_descriptor, -1);
     }
     return *this;
+}
+
+bool FileDescriptor::writeAll(ByteView content) const {
+    while (!content.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(m_descriptor, content.data(), content.size()));
+        if (count < 0)
+            return false;
+        content = content.subspan(count);
+    }
+    return true;
 }
 
 FileDescriptor::~FileDescriptor() {

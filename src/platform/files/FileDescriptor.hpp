@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Bytes.hpp"
+
 #include <utility>
 
 namespace ruvid::platform {
@@ -14,6 +16,9 @@ public:
 
     explicit operator bool() const { return m_descriptor >= 0; }
     [[nodiscard]] int get() const { return m_descriptor; }
+
+    /// Writes all of `content`, as many calls as that takes. False with `errno` set when one fails.
+    [[nodiscard]] bool writeAll(ByteView content) const;
 
 private:
     int m_descriptor;

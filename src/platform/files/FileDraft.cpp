@@ -38,21 +38,15 @@ FileDraft::FileDraft(FileDraft&& other) noexcept
       m_name(std::move(other.m_name)),
       m_draftName(std::move(other.m_draftName)),
       m_shown(std::move(other.m_shown)),
-      m_file(std::move(other.m_file)),
-      m_size(other.m_size) {}
+      m_file(std::move(other.m_file)) {}
 
 FileDraft::~FileDraft() {
     discard();
 }
 
 void FileDraft::write(ByteView bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = TEMP_FAILURE_RETRY(::write(m_file.get(), bytes.data(), bytes.size()));
-        if (count < 0)
-            throw FileError(m_shown, errno);
-        bytes = bytes.subspan(count);
-        m_size += count;
-    }
+    if (!m_file.writeAll(bytes))
+        throw FileError(m_shown, errno);
 }
 
 void FileDraft::commit() {

@@ -25,8 +25,6 @@ public:
     /// Puts the draft in place, and makes it last a power cut. Throws `FileError`.
     void commit();
 
-    [[nodiscard]] std::uintmax_t size() const { return m_size; }
-
 private:
     void discard();
 
@@ -35,7 +33,6 @@ private:
     std::string m_draftName;
     std::filesystem::path m_shown;
     FileDescriptor m_file{-1};
-    std::uintmax_t m_size = 0;
 };
 
 } // namespace ruvid::platform

@@ -23,16 +23,6 @@ void require(bool succeeded, const fs::path& file) {
         throw FileError(file, errno);
 }
 
-bool writeAll(const FileDescriptor& descriptor, ByteView content) {
-    while (!content.empty()) {
-        const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor.get(), content.data(), content.size()));
-        if (count < 0)
-            return false;
-        content = content.subspan(count);
-    }
-    return true;
-}
-
 /// A new name is safe only once its directory is. Not every file system can be asked for that.
 void syncDirectory(const fs::path& directory) {
     if (const FileDescriptor descriptor{open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)})
@@ -85,7 +75,7 @@ void writeFile(const fs::path& file, ByteView content, FileAccess access) {
 
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const FileDescriptor descriptor(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    require(descriptor && writeAll(descriptor, content) && fsync(descriptor.get()) == 0, file);
+    require(descriptor && descriptor.writeAll(content) && fsync(descriptor.get()) == 0, file);
     require(rename(draft.c_str(), file.c_str()) == 0, file);
     syncDirectory(directory);
 }
