@@ -29,6 +29,21 @@ private:
     void* m_handle;
 };
 
+/// The table of functions `Library`, opened at its first use and kept. While the library cannot be opened,
+/// each use throws an `Error` with the reason, for a caller to whom a missing library is one more way for its
+/// work to fail.
+template <typename Library, typename Error>
+const Library& openedOrThrow() {
+    static const Library functions = [] {
+        try {
+            return Library();
+        } catch (const LibraryError& missing) {
+            throw Error(missing.what());
+        }
+    }();
+    return functions;
+}
+
 } // namespace ruvid::platform
 
 /// Declares a member that calls the function `name` of `library`, with the type of its declaration.

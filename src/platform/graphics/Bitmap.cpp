@@ -46,14 +46,7 @@ public:
 };
 
 const ImageLibrary& images() {
-    static const ImageLibrary functions = [] {
-        try {
-            return ImageLibrary();
-        } catch (const LibraryError& missing) {
-            throw PictureError(missing.what());
-        }
-    }();
-    return functions;
+    return openedOrThrow<ImageLibrary, PictureError>();
 }
 
 bool begins(ByteView file, std::string_view signature) {

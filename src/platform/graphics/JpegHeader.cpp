@@ -28,17 +28,6 @@ public:
     RUVID_IMPORT(m_library, jpeg_destroy_decompress);
 };
 
-const JpegLibrary& library() {
-    static const JpegLibrary functions = [] {
-        try {
-            return JpegLibrary();
-        } catch (const LibraryError& missing) {
-            throw PictureError(missing.what());
-        }
-    }();
-    return functions;
-}
-
 /// libjpeg leaves a failed call by a long jump, so nothing between here and there may need destroying.
 struct Reading {
     jpeg_error_mgr errors;
@@ -57,7 +46,7 @@ struct Reading {
 } // namespace
 
 JpegHeader JpegHeader::read(ByteView jpeg) {
-    const JpegLibrary& jpegLibrary = library();
+    const auto& jpegLibrary = openedOrThrow<JpegLibrary, PictureError>();
     Reading reading{};
     jpeg_decompress_struct& decompression = reading.decompression;
     decompression.err = jpegLibrary.jpeg_std_error(&reading.errors);
