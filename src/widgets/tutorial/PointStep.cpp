@@ -1,37 +1,18 @@
 #include "widgets/tutorial/PointStep.hpp"
 
+#include "framework/number/NumberText.hpp"
 #include "sdk/analytics/FirebaseManager.hpp"
 #include "ui/controls/UIModelLocator.hpp"
 #include "widgets/tutorial/TutorialModal.hpp"
 
-#include <charconv>
-#include <cmath>
-
 namespace ruvid::widgets {
-
-namespace {
-
-/// The whole of `text`, spaces around it aside, as a finite number.
-std::optional<double> numberIn(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 std::optional<Point> PointStep::parseOffset(std::string_view text) {
     const auto bar = text.find('|');
     if (bar == std::string_view::npos || text.find('|', bar + 1) != std::string_view::npos)
         return std::nullopt;
-    const auto x = numberIn(text.substr(0, bar));
-    const auto y = numberIn(text.substr(bar + 1));
+    const auto x = parseNumber(text.substr(0, bar));
+    const auto y = parseNumber(text.substr(bar + 1));
     if (!x || !y)
         return std::nullopt;
     return Point{*x, *y};
