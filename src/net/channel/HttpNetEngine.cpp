@@ -24,11 +24,11 @@ std::vector<ByteView> cutFrames(IoBuffer& reply) {
 } // namespace
 
 void HttpNetEngine::write(ByteView message, Callback<> answered) {
-    if (m_closed || m_serviceUrl.empty()) {
-        if (!m_closed)
-            Log::info(this, "No game server is set: the message is not sent.");
-        answered();
-        return;
+    if (m_closed)
+        return answered();
+    if (m_serviceUrl.empty()) {
+        Log::info(this, "No game server is set: the message is not sent.");
+        return answered();
     }
 
     platform::Request request{.url = m_serviceUrl,

@@ -28,6 +28,7 @@ private:
     Request m_request;
     std::optional<Response> m_refusal;
     Bytes m_body;
+    /// Taken at the start: a receiver that dies on the way must not leave the rest of the body to be held.
     bool m_handsBodyOn = false;
     std::uintmax_t m_received = 0;
     double m_progress = 0;

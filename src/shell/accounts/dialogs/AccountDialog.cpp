@@ -44,10 +44,11 @@ double AccountDialog::barY(double height) const {
 
 void AccountDialog::tell(const std::string& text) {
     const Rect bounds = boundsIn(LayerManager::getLayer(LayerManager::LAYER_NAME_TIP));
-    ui::BubbleOptions options{.size = 25, .bold = true};
-    options.range = bubbleRise;
-    options.offsetY = platform::toInt32(bounds.height) + bubbleDrop;
-    TipManager::bubble(text, this, options);
+    TipManager::bubble(text, this,
+                       {.size = 25,
+                        .bold = true,
+                        .range = bubbleRise,
+                        .offsetY = platform::toInt32(bounds.height) + bubbleDrop});
 }
 
 } // namespace ruvid::shell
