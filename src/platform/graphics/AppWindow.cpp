@@ -141,7 +141,7 @@ AppWindow::~AppWindow() = default;
 void AppWindow::showError(const std::string& title, const std::string& message) {
     if (isMeantToBeHeadless())
         return;
-    // SDL draws the box in a process of its own, which would stay on the screen after a signal ended the game.
+    // SDL draws the box in a process of its own, which a signal that ends the game would leave behind.
     const ChildTether tether;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }

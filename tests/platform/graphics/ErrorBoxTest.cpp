@@ -31,8 +31,8 @@ public:
             close(ends[0]);
             dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
             const std::string told = std::to_string(ends[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", told.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
-                   nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", told.c_str(), "-nolisten", "tcp", "-screen", "0",
+                   "800x600x24", nullptr);
             _exit(127);
         }
         close(ends[1]);
@@ -75,7 +75,8 @@ std::vector<pid_t> childrenOf(pid_t parent) {
     return children;
 }
 
-template <typename Condition> bool waitFor(Condition condition) {
+template <typename Condition>
+bool waitFor(Condition condition) {
     for (std::chrono::milliseconds left = 10s; left > 0ms; left -= 10ms) {
         if (condition())
             return true;

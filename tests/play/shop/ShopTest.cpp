@@ -1,7 +1,7 @@
 #include "model/shop/ItemModelLocator.hpp"
+#include "play/shop/ShoppingTest.hpp"
 #include "ui/controls/GIcon.hpp"
 #include "ui/controls/GLabel.hpp"
-#include "play/shop/ShoppingTest.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "widgets/ItemUseItem.hpp"
 #include "widgets/tutorial/TutorialImg.hpp"
