@@ -118,8 +118,6 @@ void ReliveWindow::showOffer(const Prestige& prestige) {
     m_price->setIcon(AmountTag::currencyIcon(prestige.next->unlockPropId()));
     m_price->show(prestige.price());
     m_price->label().setColor(isAffordable ? ColorUtil::YELLOW : ColorUtil::RED);
-    // Pressed all the same, it says that the cash is short.
-    m_confirmButton->setDimmed(!isAffordable);
 }
 
 void ReliveWindow::adHandler() {

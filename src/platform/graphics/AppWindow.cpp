@@ -4,6 +4,7 @@
 #include "platform/core/EventLoop.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/device/ChildTether.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/graphics/Gpu.hpp"
 
@@ -138,8 +139,11 @@ AppWindow::AppWindow() = default;
 AppWindow::~AppWindow() = default;
 
 void AppWindow::showError(const std::string& title, const std::string& message) {
-    if (!isMeantToBeHeadless())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (isMeantToBeHeadless())
+        return;
+    // SDL draws the box in a process of its own, which a signal that ends the game would leave behind.
+    const ChildTether tether;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 void AppWindow::startVideo() {

@@ -25,7 +25,7 @@ public:
     ~AppWindow() override;
 
     /// Tells the player of a fatal error and waits for their answer. Needs no window; without a display it
-    /// does nothing.
+    /// does nothing. A signal that ends the game while it waits takes the box with it.
     static void showError(const std::string& title, const std::string& message);
 
     /// Reaches the display, which `open` does first otherwise, and keeps it until the end. SDL may fork a

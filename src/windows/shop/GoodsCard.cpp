@@ -9,6 +9,8 @@ namespace {
 
 constexpr Rect nameBand{22, 8, 249, 54};
 constexpr Rect pictureArea{50, 68, 192, 192};
+// Smaller and to the left, which frees the tile's right-hand side above the button.
+constexpr Rect pictureAside{22, 84, 160, 160};
 constexpr Rect buttonArea{24, 267, 245, 78};
 
 } // namespace
@@ -25,6 +27,12 @@ void GoodsCard::show(std::string_view name, std::optional<int> picture) {
     m_name->centerPivot();
     m_name->setScale(nameBand.width / std::max(m_name->layoutSize().width, nameBand.width));
     m_picture->setSource(picture ? ResourcePath::getItemPath(*picture) : ImageSource());
+}
+
+void GoodsCard::movePictureAside(bool isAside) {
+    const Rect& area = isAside ? pictureAside : pictureArea;
+    m_picture->setPosition(area.origin());
+    m_picture->setSize(area.size());
 }
 
 } // namespace ruvid::windows

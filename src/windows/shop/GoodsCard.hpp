@@ -20,6 +20,10 @@ public:
     /// Without a picture's id, its place stays empty.
     void show(std::string_view name, std::optional<int> picture);
 
+    /// Moves the picture to the left, smaller, which makes room at its right above the button; or gives it
+    /// its whole place again.
+    void movePictureAside(bool isAside);
+
     [[nodiscard]] WideButton& button() const { return *m_button; }
 
 private:

@@ -23,9 +23,9 @@ namespace {
 constexpr double priceIconSize = 54;
 constexpr Rect ownedStrip{9, 218, 275, 44};
 constexpr double ownedStripAlpha = 0.5;
-// Beside the picture, not on it, so that the arrow reads as a pointer to the button and not as a part of
-// the goods' icon.
-constexpr Point hintOffset{90, -40};
+// In the room that the card makes beside its picture, clear of the button all the way down its bob, so that
+// the arrow reads as a pointer to the button and not as a part of the goods' icon.
+constexpr Point hintOffset{90, -50};
 
 } // namespace
 
@@ -74,6 +74,7 @@ void ShopGoldListItem::onData(const Data& goods) {
     m_salePrice = goods->num == 0 && !goods->isTutorial ? std::optional(goods->cfgData.pricePropNumber())
                                                         : std::nullopt;
     showAffordable();
+    m_card->movePictureAside(goods->isTutorial);
     if (goods->isTutorial)
         m_hint->showTutorial(m_card->button(), hintOffset - Point(0, goods->num > 0 ? ownedStrip.height : 0));
 }

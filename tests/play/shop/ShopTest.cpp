@@ -1,5 +1,7 @@
 #include "model/shop/ItemModelLocator.hpp"
 #include "play/shop/ShoppingTest.hpp"
+#include "ui/controls/GIcon.hpp"
+#include "ui/controls/GLabel.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "widgets/ItemUseItem.hpp"
 #include "widgets/tutorial/TutorialImg.hpp"
@@ -39,6 +41,29 @@ TEST_F(ShopTest, TheFirstBoostIsFreeOnce) {
     EXPECT_EQ(incomeFactor(), 2);
     openShop();
     EXPECT_TRUE(shows("200", &tileOf(firstBoost)));
+}
+
+TEST_F(ShopTest, TheFreeBoostsArrowPointsAtItsButtonOverNothingElse) {
+    start({});
+    openShop();
+    auto& card = get<windows::GoodsCard>({}, &tileOf(firstBoost));
+    const Rect button = card.button().globalBounds();
+    const DisplayObject& arrow = *get<widgets::TutorialImg>({}, &card).children().at(0);
+    std::vector<const DisplayObject*> shown(1, &card.button());
+    for (const auto* icon : findAll<GIcon>(&card))
+        shown.push_back(icon);
+    for (const auto* label : findAll<GLabel>(&card))
+        shown.push_back(label);
+
+    // From the top of its bob to the bottom.
+    for (int step = 0; step <= 4; ++step) {
+        const Rect hint = arrow.globalBounds();
+        for (const DisplayObject* other : shown)
+            EXPECT_FALSE(hint.intersects(other->globalBounds())) << "At step " << step;
+        EXPECT_TRUE(button.x < hint.center().x && hint.center().x < button.right());
+        EXPECT_LT(button.y - hint.bottom(), 40) << "Far above its button";
+        advance(0.1s);
+    }
 }
 
 TEST_F(ShopTest, ABoostIsPaidOnceForEachYesAndOutlastsACrash) {

@@ -33,7 +33,6 @@ TEST_F(Prestige, TheShownMineStartsOverOnceForItsPriceAndStaysSoAfterACrash) {
     EXPECT_THAT(labels(&get<ReliveWindow>()),
                 testing::IsSupersetOf({"Coal Hills Prestige", "1X", "2.5X", "50"}));
     EXPECT_EQ(colorOf("470ab"), ColorUtil::YELLOW);
-    EXPECT_FALSE(get<GButton>("reliveBtn").isDimmed());
 
     const Point confirm = centerOf(get("reliveBtn"));
     tap(confirm);
@@ -72,7 +71,8 @@ TEST_F(Prestige, CashThatIsShortChangesNothing) {
     start({.cash = BigDecimal("4.699e20"), .shafts = 2});
     openWindowFor(coal);
     EXPECT_EQ(colorOf("470ab"), ColorUtil::RED);
-    EXPECT_TRUE(get<GButton>("reliveBtn").isDimmed());
+    EXPECT_FALSE(get<GButton>("reliveBtn").filter()) << "Only the price tells, and the button stays blue";
+    screenshot("prestige-short");
     tap("reliveBtn");
     advance(0.4s);
     EXPECT_TRUE(shows(text("system.goldNotEnogh")));
