@@ -84,13 +84,18 @@ struct SQLlite::Tables {
 };
 
 SQLlite::SQLlite() : m_tables(std::make_unique<Tables>()) {
+    auto& file = platform::SaveFile::instance();
+    for (const ManagerVO& manager : m_tables->managers.records())
+        if (!isPossibleAmount(manager.costValue))
+            file.giveUp(fmt::format("Manager {} has a negative costValue", manager.managerId));
     checkMines();
 }
 
 void SQLlite::checkMines() const {
+    auto& file = platform::SaveFile::instance();
     for (const MineInfoVO& mine : loadPlayerTable())
         if (const auto fault = whyUnplayable(mine))
-            platform::SaveFile::instance().giveUp(fmt::format("Mine {} has {}", mine.minefiedId, *fault));
+            file.giveUp(fmt::format("Mine {} has {}", mine.minefiedId, *fault));
 }
 
 SQLlite::~SQLlite() = default;
