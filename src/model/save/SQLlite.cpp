@@ -1,5 +1,6 @@
 #include "model/save/SQLlite.hpp"
 
+#include "config/tables/MetadataManager.hpp"
 #include "model/save/MineRules.hpp"
 #include "model/save/SaveTable.hpp"
 
@@ -88,6 +89,9 @@ SQLlite::SQLlite() : m_tables(std::make_unique<Tables>()) {
     for (const ManagerVO& manager : m_tables->managers.records())
         if (!isPossibleAmount(manager.costValue))
             file.giveUp(fmt::format("Manager {} has a negative costValue", manager.managerId));
+    // A file that may still be given up once the tables are there must not have been written to meanwhile.
+    if (!config::MetadataManager::instance().isLoaded())
+        file.awaitJudgement();
     checkMines();
 }
 
@@ -96,6 +100,8 @@ void SQLlite::checkMines() const {
     for (const MineInfoVO& mine : loadPlayerTable())
         if (const auto fault = whyUnplayable(mine))
             file.giveUp(fmt::format("Mine {} has {}", mine.minefiedId, *fault));
+    if (config::MetadataManager::instance().isLoaded())
+        file.judgedReadable();
 }
 
 SQLlite::~SQLlite() = default;

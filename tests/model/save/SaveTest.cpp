@@ -189,6 +189,25 @@ protected:
     [[nodiscard]] std::array<std::string, 2> saveFiles() const {
         return {contentOf(file()), contentOf(std::filesystem::path(file()).concat("-wal"))};
     }
+
+    /// What a start may write before the tables are there: the wallet, another store, and going to the
+    /// background and coming back.
+    static void commitBeforeTheTables() {
+        SystemManager::initialize();
+        wallet().credit(Currency::Money, 5);
+        platform::StoreData sound;
+        sound.setText("music", "off");
+        platform::KeyValueStores::instance().write("soundconfig", sound);
+        Device::instance().deactivate();
+        Device::instance().activate();
+        loop().turn();
+    }
+
+    /// As the start does when they arrive.
+    static void installTables() {
+        config::MetadataManager::instance().install(test::smallTables());
+        SQLlite::instance().checkMines();
+    }
 };
 
 class DamagedSaveTest : public UnreadSaveTest,
@@ -240,6 +259,35 @@ INSTANTIATE_TEST_SUITE_P(
            std::pair("UPDATE mineInfo SET activeCashIps = '-2.5'", "negative activeCashIps"),
            std::pair("UPDATE manager SET costValue = '-100'", "negative costValue")),
     [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(UnreadSaveTest, IsNotWrittenToBeforeTheTablesRefuseIt) {
+    Database(file()).execute(
+        "UPDATE mineInfo SET ruvidLevels = '1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,"
+        "1,1,1,1,1,1'");
+    const auto before = saveFiles();
+
+    commitBeforeTheTables();
+    EXPECT_TRUE(saveFiles() == before) << "A commit came before the judgement";
+    EXPECT_THAT(installTables, ThrowsMessage<platform::StartError>(HasSubstr("more shafts")));
+    loop().turn();
+    EXPECT_FALSE(SaveFile::instance().commit());
+    EXPECT_TRUE(saveFiles() == before) << "The damaged save has been written to";
+    StageTest::restartProcess();
+    EXPECT_TRUE(contentOf(file()) == before[0]);
+}
+
+TEST_F(UnreadSaveTest, TakesWhatWasAskedBeforeTheTablesOnceTheyFindItSound) {
+    const auto before = saveFiles();
+
+    commitBeforeTheTables();
+    EXPECT_TRUE(saveFiles() == before) << "A commit came before the judgement";
+    installTables();
+    crashAfterThisTurn();
+    EXPECT_EQ(*wallet().moneyValue, 5);
+    EXPECT_EQ(*wallet().goldValue, 1000);
+    EXPECT_EQ(platform::KeyValueStores::instance().read("soundconfig").text("music"), "off");
+    EXPECT_EQ(world().getManagerData(1).value().costValue, 100);
+}
 
 TEST_F(SaveTest, RecordsKeepTheirStoredFormsAndOneRowAKey) {
     play();

@@ -1,4 +1,5 @@
 #include "config/GameConfig.hpp"
+#include "config/tables/MetadataManager.hpp"
 #include "config/tables/RuvidMetadataManager.hpp"
 #include "mine/stations/ManagerItem.hpp"
 #include "platform/core/StartError.hpp"
@@ -190,6 +191,40 @@ TEST_F(DamagedSave, WithANegativeAmountAnywhereIsNamedAndLeftAsItIs) {
         EXPECT_THAT(complaint,
                     testing::Optional(testing::AllOf(HasSubstr(file().string()), HasSubstr(name))));
         EXPECT_TRUE(saveFiles() == found) << "The damaged save has been written to";
+    }
+}
+
+TEST_F(DamagedSave, IsNotWrittenToWhileTheStartAwaitsTheTables) {
+    for (const bool isDamaged : {true, false}) {
+        SCOPED_TRACE(isDamaged ? "damaged" : "sound");
+        wipeStorage();
+        void (*edit)(GameWorldModelLocator&) = [](GameWorldModelLocator&) {};
+        if (isDamaged)
+            edit = &addShaftBeyondTheTables;
+        PreparedSave{.cash = 1000, .edit = edit}.write();
+        restartProcess();
+        const auto found = saveFiles();
+
+        std::optional<std::string> complaint;
+        try {
+            launch();
+            ASSERT_FALSE(config::MetadataManager::instance().isLoaded());
+            // Whatever might be paid in the meantime, and a player who leaves the game at once and comes
+            // back.
+            setCash(1200);
+            platform::Device::instance().deactivate();
+            platform::Device::instance().activate();
+            EXPECT_TRUE(saveFiles() == found) << "A commit came before the judgement";
+            waitForMine();
+        } catch (const platform::StartError& error) {
+            complaint = error.what();
+        }
+        restartProcess();
+        EXPECT_EQ(complaint.has_value(), isDamaged);
+        if (isDamaged)
+            EXPECT_TRUE(saveFiles() == found) << "The damaged save has been written to";
+        else
+            EXPECT_EQ(cash(), 1200) << "What was asked before the judgement is lost";
     }
 }
 
