@@ -86,7 +86,7 @@ void Startup::start() {
 
 void Startup::onTablesInstalled(net::MessageHandlerConfig& handlers) {
     // The save's mines can be held against the tables only now, and before the channel opens, so before any
-    // reply can change them.
+    // reply can change them. Whatever asked for a save meanwhile is written once they pass.
     model::SQLlite::instance().checkMines();
     registerReplyHandlers(handlers);
 }

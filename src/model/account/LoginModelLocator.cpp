@@ -2,6 +2,7 @@
 
 #include "framework/number/NumberText.hpp"
 #include "model/GameWorldModelLocator.hpp"
+#include "model/save/MineRules.hpp"
 #include "model/save/ProgressSaver.hpp"
 #include "net/servers/ServiceModelLocator.hpp"
 #include "platform/storage/CredentialStore.hpp"
@@ -63,9 +64,8 @@ BigDecimal readAmount(const StoreData& data, std::string_view key) {
     if (!data.contains(key) || text == "")
         return 0;
     const auto amount = BigDecimal::tryParse(text.value_or(""));
-    // Playing on with an empty wallet would soon write it over what may still be rescued. No purchase leaves
-    // one below zero.
-    if (!amount || *amount < 0)
+    // Playing on with an empty wallet would soon write it over what may still be rescued.
+    if (!amount || !isPossibleAmount(*amount))
         platform::SaveFile::instance().giveUp(fmt::format("{} cannot be read: {}", key, text.value_or("")));
     return BigDecimal(amountText(*amount));
 }

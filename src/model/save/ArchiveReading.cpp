@@ -28,7 +28,7 @@ const T& present(const Slot<T>& field) {
 
 BigDecimal amountOf(const Slot<std::string>& field) {
     BigDecimal amount = toDecimal(field);
-    require(amount >= 0 && std::isfinite(amount.toNumber()), "an amount is out of range");
+    require(isPossibleAmount(amount) && std::isfinite(amount.toNumber()), "an amount is out of range");
     return amount;
 }
 

@@ -1,5 +1,6 @@
 #include "model/save/SQLlite.hpp"
 
+#include "config/tables/MetadataManager.hpp"
 #include "model/save/MineRules.hpp"
 #include "model/save/SaveTable.hpp"
 
@@ -84,13 +85,23 @@ struct SQLlite::Tables {
 };
 
 SQLlite::SQLlite() : m_tables(std::make_unique<Tables>()) {
+    auto& file = platform::SaveFile::instance();
+    for (const ManagerVO& manager : m_tables->managers.records())
+        if (!isPossibleAmount(manager.costValue))
+            file.giveUp(fmt::format("Manager {} has a negative costValue", manager.managerId));
+    // A file that may still be given up once the tables are there must not have been written to meanwhile.
+    if (!config::MetadataManager::instance().isLoaded())
+        file.awaitJudgement();
     checkMines();
 }
 
 void SQLlite::checkMines() const {
+    auto& file = platform::SaveFile::instance();
     for (const MineInfoVO& mine : loadPlayerTable())
         if (const auto fault = whyUnplayable(mine))
-            platform::SaveFile::instance().giveUp(fmt::format("Mine {} has {}", mine.minefiedId, *fault));
+            file.giveUp(fmt::format("Mine {} has {}", mine.minefiedId, *fault));
+    if (config::MetadataManager::instance().isLoaded())
+        file.judgedReadable();
 }
 
 SQLlite::~SQLlite() = default;

@@ -11,15 +11,17 @@ namespace ruvid::model {
 
 /// The game's five tables in the save file: mines, managers, regions, items and the gift row.
 ///
-/// All of them are read at first use, which throws `StartError` when that fails. A write asks for a save and
-/// shows in every read at once; it stays pending until a save has succeeded.
+/// All of them are read at first use, which throws `StartError` when that fails or when an amount in them is
+/// negative. A write asks for a save and shows in every read at once; it stays pending until a save has
+/// succeeded. Read before the game tables are installed, the file takes no save until `checkMines` has held
+/// the mines against them.
 class SQLlite : public Singleton<SQLlite> {
 public:
     SQLlite();
     ~SQLlite() override;
 
     /// Gives the save up as unreadable when a mine breaks the rule of `whyUnplayable`. It is looked at when
-    /// first used, and should be again once the tables are installed.
+    /// first used, and must be again once the tables are installed: only then are saves let through.
     void checkMines() const;
 
     [[nodiscard]] const std::vector<MineInfoVO>& loadPlayerTable() const;

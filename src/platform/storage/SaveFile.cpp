@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace ruvid::platform {
 
 std::filesystem::path SaveFile::path() {
@@ -43,6 +45,11 @@ void SaveFile::giveUp(std::string_view reason) {
     throw StartError(path(), reason);
 }
 
+void SaveFile::judgedReadable() {
+    if (std::exchange(m_awaitingJudgement, false) && m_requested)
+        requestCommit();
+}
+
 void SaveFile::requestCommit() {
     m_requested = true;
     EventLoop::instance().atEndOfTurn({this, &SaveFile::commitIfRequested});
@@ -56,6 +63,10 @@ void SaveFile::commitIfRequested() {
 bool SaveFile::commit() {
     if (m_committing || m_whyUnreadable)
         return false;
+    if (m_awaitingJudgement) {
+        m_requested = true;
+        return false;
+    }
     try {
         collectAndWrite();
     } catch (const StartError&) {

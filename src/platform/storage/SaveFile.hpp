@@ -26,10 +26,18 @@ public:
     /// Bars every further read and write, and throws `StartError`.
     [[noreturn]] void giveUp(std::string_view reason);
 
+    /// Holds every commit until `judgedReadable`, for a reader that can judge the file only later: should it
+    /// give the file up then, nothing has been written to it.
+    void awaitJudgement() { m_awaitingJudgement = true; }
+
+    /// Ends `awaitJudgement`. A commit that was asked for meanwhile is made when this turn of the loop ends.
+    void judgedReadable();
+
     /// Commits when this turn of the loop ends, however often it is asked until then.
     void requestCommit();
 
-    /// Commits now, and tells whether everything is on the disk. Does nothing inside another commit.
+    /// Commits now, and tells whether everything is on the disk. Does nothing inside another commit. While
+    /// the file awaits its judgement, the commit waits for it.
     bool commit();
 
     /// Opens a commit: the moment to take the live state. Stores written now are part of this commit.
@@ -54,6 +62,7 @@ private:
     std::optional<std::string> m_whyUnreadable;
     bool m_requested = false;
     bool m_committing = false;
+    bool m_awaitingJudgement = false;
 };
 
 } // namespace ruvid::platform

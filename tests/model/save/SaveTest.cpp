@@ -172,28 +172,63 @@ TEST_F(SaveTest, AFailedSaveChangesNothingIsToldOnceAndStaysPending) {
     EXPECT_TRUE(ShopModelLocator::gifts().chargeGift1Received);
 }
 
-class DamagedSaveTest : public SaveTest, public WithParamInterface<std::pair<const char*, const char*>> {};
+/// A save of a mine and a manager, and a process that has not read it yet and has no tables.
+class UnreadSaveTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        playWithCash(1000);
+        world().updataManagerData({.managerId = 1, .costValue = 100});
+        frames();
+        StageTest::restartProcess();
+    }
+
+    [[nodiscard]] std::filesystem::path file() const { return storage() / SaveFile::fileName; }
+
+    /// The save, and the log of commits beside it.
+    [[nodiscard]] std::array<std::string, 2> saveFiles() const {
+        return {contentOf(file()), contentOf(std::filesystem::path(file()).concat("-wal"))};
+    }
+
+    /// What a start may write before the tables are there: the wallet, another store, and going to the
+    /// background and coming back.
+    static void commitBeforeTheTables() {
+        SystemManager::initialize();
+        wallet().credit(Currency::Money, 5);
+        platform::StoreData sound;
+        sound.setText("music", "off");
+        platform::KeyValueStores::instance().write("soundconfig", sound);
+        Device::instance().deactivate();
+        Device::instance().activate();
+        loop().turn();
+    }
+
+    /// As the start does when they arrive.
+    static void installTables() {
+        config::MetadataManager::instance().install(test::smallTables());
+        SQLlite::instance().checkMines();
+    }
+};
+
+class DamagedSaveTest : public UnreadSaveTest,
+                        public WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(DamagedSaveTest, EndsTheStartAndIsLeftAsItIs) {
     const auto [damage, reason] = GetParam();
-    playWithCash(1000);
-    world().updataManagerData({.managerId = 1});
-    frames();
-    StageTest::restartProcess();
+    if (damage)
+        Database(file()).execute(damage);
+    else
+        writeScratch(file(), std::string(4096, 'x'));
     // The shafts are counted only against tables.
     config::MetadataManager::instance().install(test::smallTables());
-    const auto file = storage() / SaveFile::fileName;
-    if (damage)
-        Database(file).execute(damage);
-    else
-        writeScratch(file, std::string(4096, 'x'));
-    const std::string before = contentOf(file);
+    const auto before = saveFiles();
 
     EXPECT_THAT([] { wallet(); },
-                ThrowsMessage<platform::StartError>(AllOf(HasSubstr(file.string()), HasSubstr(reason))));
+                ThrowsMessage<platform::StartError>(AllOf(HasSubstr(file().string()), HasSubstr(reason))));
     EXPECT_FALSE(SaveFile::instance().commit());
+    EXPECT_TRUE(saveFiles() == before) << "The damaged save has been written to";
     StageTest::restartProcess();
-    EXPECT_TRUE(contentOf(file) == before);
+    EXPECT_TRUE(contentOf(file()) == before[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,8 +242,52 @@ INSTANTIATE_TEST_SUITE_P(
                      "more shafts"),
            std::pair("UPDATE store SET value = '-5' WHERE key = 'moneyValue'", "moneyValue"),
            std::pair("UPDATE manager SET costValue = 'free'", "costValue"),
-           std::pair("UPDATE store SET value = 'NaN' WHERE key = 'goldValue'", "goldValue")),
+           std::pair("UPDATE store SET value = 'NaN' WHERE key = 'goldValue'", "goldValue"),
+           // No amount anywhere is below zero.
+           std::pair("UPDATE store SET value = '-0.5' WHERE key = 'goldValue'", "goldValue"),
+           std::pair("UPDATE mineInfo SET storageVaule = '-1'", "negative storageVaule"),
+           std::pair("UPDATE mineInfo SET elevatorStorageVaule = '-2.000E+21'",
+                     "negative elevatorStorageVaule"),
+           std::pair("UPDATE mineInfo SET ruvidLevels = '1,1,1', ruvidStorageVaules = '-1,0,0'",
+                     "ruvidStorageVaules"),
+           std::pair("UPDATE mineInfo SET ruvidLevels = '1,1,1', ruvidStorageVaules = '5,-1E-3,7'",
+                     "ruvidStorageVaules"),
+           std::pair("UPDATE mineInfo SET ruvidLevels = '1,1,1', ruvidStorageVaules = '0,0,-4.5E+7'",
+                     "ruvidStorageVaules"),
+           std::pair("UPDATE mineInfo SET notCollectedIdleCash = '-7'", "negative notCollectedIdleCash"),
+           std::pair("UPDATE mineInfo SET idleCashIps = '-0.25'", "negative idleCashIps"),
+           std::pair("UPDATE mineInfo SET activeCashIps = '-2.5'", "negative activeCashIps"),
+           std::pair("UPDATE manager SET costValue = '-100'", "negative costValue")),
     [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(UnreadSaveTest, IsNotWrittenToBeforeTheTablesRefuseIt) {
+    Database(file()).execute(
+        "UPDATE mineInfo SET ruvidLevels = '1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,"
+        "1,1,1,1,1,1'");
+    const auto before = saveFiles();
+
+    commitBeforeTheTables();
+    EXPECT_TRUE(saveFiles() == before) << "A commit came before the judgement";
+    EXPECT_THAT(installTables, ThrowsMessage<platform::StartError>(HasSubstr("more shafts")));
+    loop().turn();
+    EXPECT_FALSE(SaveFile::instance().commit());
+    EXPECT_TRUE(saveFiles() == before) << "The damaged save has been written to";
+    StageTest::restartProcess();
+    EXPECT_TRUE(contentOf(file()) == before[0]);
+}
+
+TEST_F(UnreadSaveTest, TakesWhatWasAskedBeforeTheTablesOnceTheyFindItSound) {
+    const auto before = saveFiles();
+
+    commitBeforeTheTables();
+    EXPECT_TRUE(saveFiles() == before) << "A commit came before the judgement";
+    installTables();
+    crashAfterThisTurn();
+    EXPECT_EQ(*wallet().moneyValue, 5);
+    EXPECT_EQ(*wallet().goldValue, 1000);
+    EXPECT_EQ(platform::KeyValueStores::instance().read("soundconfig").text("music"), "off");
+    EXPECT_EQ(world().getManagerData(1).value().costValue, 100);
+}
 
 TEST_F(SaveTest, RecordsKeepTheirStoredFormsAndOneRowAKey) {
     play();

@@ -1,4 +1,5 @@
 #include "config/GameConfig.hpp"
+#include "config/tables/MetadataManager.hpp"
 #include "config/tables/RuvidMetadataManager.hpp"
 #include "mine/stations/ManagerItem.hpp"
 #include "platform/core/StartError.hpp"
@@ -144,13 +145,16 @@ TEST_F(DamagedSave, IsNamedAndLeftAsItIsOrElsePlaysOn) {
     }
 }
 
+/// One more shaft than the tables have, which only they can tell.
+void addShaftBeyondTheTables(GameWorldModelLocator& world) {
+    int shafts = 1;
+    while (config::RuvidMetadataManager::instance().getMineShaft(world.curContinentId, shafts))
+        ++shafts;
+    world.ruvidLevels.assign(shafts, 1);
+}
+
 TEST_F(DamagedSave, WithMoreShaftsThanTheMineHasIsNamedBeforeTheMineIsBuilt) {
-    PreparedSave{.edit = [](GameWorldModelLocator& world) {
-        int shafts = 1;
-        while (config::RuvidMetadataManager::instance().getMineShaft(world.curContinentId, shafts))
-            ++shafts;
-        world.ruvidLevels.assign(shafts, 1);
-    }}.write();
+    PreparedSave{.edit = &addShaftBeyondTheTables}.write();
     restartProcess();
     const auto found = saveFiles();
 
@@ -159,6 +163,69 @@ TEST_F(DamagedSave, WithMoreShaftsThanTheMineHasIsNamedBeforeTheMineIsBuilt) {
     ASSERT_TRUE(complaint);
     EXPECT_THAT(*complaint, testing::AllOf(HasSubstr(file().string()), HasSubstr("more shafts")));
     EXPECT_TRUE(saveFiles() == found) << "The damaged save has been written to";
+}
+
+TEST_F(DamagedSave, WithANegativeAmountAnywhereIsNamedAndLeftAsItIs) {
+    using Edit = void (*)(GameWorldModelLocator&);
+    const std::pair<const char*, Edit> amounts[]{
+        {"goldValue", [](GameWorldModelLocator&) { setCash(-1); }},
+        {"storageVaule", [](GameWorldModelLocator& world) { world.storageVaule = -1; }},
+        {"elevatorStorageVaule",
+         [](GameWorldModelLocator& world) {
+             world.setProperty(&GameWorldModelLocator::elevatorStorageVaule, BigDecimal("-2E+15"));
+         }},
+        {"ruvidStorageVaules", [](GameWorldModelLocator& world) { world.setRuvidStorageVaule(0, -5); }},
+        {"ruvidStorageVaules", [](GameWorldModelLocator& world) { world.setRuvidStorageVaule(2, -5); }},
+        {"notCollectedIdleCash", [](GameWorldModelLocator& world) { world.notCollectedIdleCash = -7; }},
+    };
+    for (const auto& [name, edit] : amounts) {
+        SCOPED_TRACE(name);
+        wipeStorage();
+        PreparedSave{.cash = 1000, .shafts = 3, .managed = true, .edit = edit}.write();
+        restartProcess();
+        const auto found = saveFiles();
+
+        const auto complaint = tryToPlay();
+        SystemManager::exit();
+        restartProcess();
+        EXPECT_THAT(complaint,
+                    testing::Optional(testing::AllOf(HasSubstr(file().string()), HasSubstr(name))));
+        EXPECT_TRUE(saveFiles() == found) << "The damaged save has been written to";
+    }
+}
+
+TEST_F(DamagedSave, IsNotWrittenToWhileTheStartAwaitsTheTables) {
+    for (const bool isDamaged : {true, false}) {
+        SCOPED_TRACE(isDamaged ? "damaged" : "sound");
+        wipeStorage();
+        void (*edit)(GameWorldModelLocator&) = [](GameWorldModelLocator&) {};
+        if (isDamaged)
+            edit = &addShaftBeyondTheTables;
+        PreparedSave{.cash = 1000, .edit = edit}.write();
+        restartProcess();
+        const auto found = saveFiles();
+
+        std::optional<std::string> complaint;
+        try {
+            launch();
+            ASSERT_FALSE(config::MetadataManager::instance().isLoaded());
+            // Whatever might be paid in the meantime, and a player who leaves the game at once and comes
+            // back.
+            setCash(1200);
+            platform::Device::instance().deactivate();
+            platform::Device::instance().activate();
+            EXPECT_TRUE(saveFiles() == found) << "A commit came before the judgement";
+            waitForMine();
+        } catch (const platform::StartError& error) {
+            complaint = error.what();
+        }
+        restartProcess();
+        EXPECT_EQ(complaint.has_value(), isDamaged);
+        if (isDamaged)
+            EXPECT_TRUE(saveFiles() == found) << "The damaged save has been written to";
+        else
+            EXPECT_EQ(cash(), 1200) << "What was asked before the judgement is lost";
+    }
 }
 
 class DamagedMedia : public DamageTest {
