@@ -322,6 +322,27 @@ TEST_F(PurchaseTest, AStaleListingWhileAnotherConsumptionIsUnderWayIsNotCredited
     EXPECT_EQ(superCash(), 2760);
 }
 
+TEST_F(PurchaseTest, AStaleListingInALaterRunIsNotCreditedAgain) {
+    startOnPhone();
+    Phone::store().purchaseSucceeded.connect([&](auto&, const auto& purchases) { paid = purchases; });
+    buy(superCash2500);
+    ASSERT_EQ(superCash(), 2500);
+
+    restartProcess();
+    startOnPhone();
+    Phone::store().consumeSucceeded.clear();
+    buy(superCash260);
+    Phone::store().inventoryLoaded.emit(paid);
+    settle();
+    ASSERT_TRUE(mentions("Consume spell failed"));
+
+    for (int run = 0; run < 2; ++run) {
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), 2760);
+    }
+}
+
 TEST_F(PurchaseTest, AListenersErrorCostsNoPartOfAPack) {
     startOnPhone();
     loop().uncaughtError.clear();

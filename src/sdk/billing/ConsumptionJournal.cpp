@@ -13,6 +13,7 @@ using platform::Purchase;
 namespace {
 
 constexpr std::string_view storeName = "consuming";
+constexpr std::string_view settledStoreName = "consumed";
 
 } // namespace
 
@@ -21,6 +22,9 @@ ConsumptionJournal::ConsumptionJournal() {
     for (const auto& [orderId, value] : data.entries())
         if (const auto* itemId = std::get_if<std::string>(&value))
             m_ofEarlierRuns[orderId] = *itemId;
+    const platform::StoreData settled = KeyValueStores::instance().read(settledStoreName);
+    for (const auto& [orderId, value] : settled.entries())
+        m_settled.insert(orderId);
 }
 
 void ConsumptionJournal::asked(const std::string& itemId, const Purchase* held) {
@@ -77,6 +81,11 @@ void ConsumptionJournal::write() const {
         for (const auto& [orderId, itemId] : *entries)
             data.setText(orderId, itemId);
     KeyValueStores::instance().write(storeName, std::move(data));
+
+    platform::StoreData settled;
+    for (const std::string& orderId : m_settled)
+        settled.setText(orderId, "");
+    KeyValueStores::instance().write(settledStoreName, std::move(settled));
 }
 
 } // namespace ruvid::sdk

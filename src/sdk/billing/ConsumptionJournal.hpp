@@ -26,7 +26,7 @@ public:
 
     /// The store is asked to consume a product, of which it holds `held` if the game knows the purchase. A
     /// purchase that is noted is committed at once. Only the product and the order number are kept, never the
-    /// receipt. One that is noted already, or settled in this run, is not noted again.
+    /// receipt. One that is noted already, or settled, is not noted again.
     void asked(const std::string& itemId, const platform::Purchase* held);
 
     /// The store has consumed a product. Its purchase is struck out with the credit.
@@ -39,7 +39,7 @@ public:
     /// through with the run that asked for it.
     void refused();
 
-    /// Rides with the next commit. The order is settled for the rest of the run.
+    /// Rides with the next commit. The order is settled for good.
     void strikeOut(const std::string& orderId);
 
     /// Settles what earlier runs have left, given the store's listing. The purchases that are owed stay noted
@@ -68,7 +68,8 @@ private:
     /// In the order asked.
     std::vector<Request> m_underWay;
 
-    /// Credited or refused in this run: a listing that names one of them again is stale.
+    /// Credited, or refused as gone, in this run or an earlier one: a listing that names one of them again is
+    /// stale, and noting it would make a debt of a purchase that has been paid out.
     std::set<std::string> m_settled;
 };
 
