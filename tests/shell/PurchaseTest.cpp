@@ -11,6 +11,8 @@
 #include "shell/accounts/LoginManager.hpp"
 #include "shell/handlers/ReplyHandlers.hpp"
 
+#include <thread>
+
 namespace ruvid::test {
 namespace {
 
@@ -21,8 +23,16 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
+constexpr int superCash260 = 8101;
 constexpr int superCash2500 = 8103;
 constexpr int starterKit = 9201;
+
+long countOf(const std::string& text, std::string_view part) {
+    long count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
 
 /// Real money, from the order to the credit: the game's own handlers, a scripted store and the stand-in
 /// server.
@@ -74,14 +84,24 @@ protected:
                                      [&](const auto& visit) { return visit.body.ends_with(storeOrder); });
     }
 
-    static long countOf(const std::string& text, std::string_view part) {
-        long count = 0;
-        for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
-            ++count;
-        return count;
-    }
-
     static double superCash() { return LoginModelLocator::instance().moneyValue->toNumber(); }
+
+    /// Plays a turn at a time, and ends the process as soon as `reached` holds: what is under way is lost.
+    /// The log that it is given begins with this call.
+    void crashOnceReached(const std::function<bool(const std::string& log)>& reached) {
+        const auto logged = std::ssize(log.lines());
+        for (int turn = 0;; ++turn) {
+            ASSERT_LT(turn, 10000) << "The purchase stopped short of the step";
+            if (!phone.account.held.empty())
+                paid = phone.account.held;
+            if (reached(StringUtil::join(std::vector(log.lines().begin() + logged, log.lines().end()), "\n")))
+                break;
+            loop().turn();
+            // The stand-in answers from a thread of its own.
+            std::this_thread::sleep_for(100us);
+        }
+        restartProcess();
+    }
 
     Phone phone;
     platform::Billing::Purchases paid;
@@ -174,6 +194,88 @@ TEST_F(PurchaseTest, ACrashWhileTheStoreConsumesCreditsExactlyOnce) {
     }
 }
 
+TEST_F(PurchaseTest, AConsumptionWhoseReportDiedIsCreditedThoughTheListingStillNamesIt) {
+    startOnPhone();
+    Phone::store().consumeSucceeded.clear();
+    Phone::store().purchaseSucceeded.connect([&](auto&, const auto& purchases) { paid = purchases; });
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, IsEmpty());
+
+    restartProcess();
+    phone.account.stale = paid;
+    startOnPhone();
+    ASSERT_TRUE(mentions("Consume spell failed:8/Item not owned"));
+
+    phone.account.stale.clear();
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 2500);
+}
+
+TEST_F(PurchaseTest, AnEarlierRunsPurchaseListedAsGoneWhileItIsConsumedIsCreditedOnce) {
+    startOnPhone();
+    order(superCash2500);
+    crashOnceReached(
+        [](const auto& logged) { return countOf(logged, "Waiting for consume response...") > 0; });
+    ASSERT_THAT(phone.account.held, SizeIs(1));
+
+    // The listing that follows the consumption overtakes its report.
+    phone.install();
+    Phone::store().consumeSucceeded.connect([] { Phone::store().inventoryLoaded.emit({}); });
+    start();
+    EXPECT_EQ(superCash(), 2500);
+}
+
+/// Where a crash ends a purchase, given by what the test can see of it.
+struct CrashPoint {
+    const char* step;
+    bool (*reached)(const StoreAccount&, const std::vector<standin::Visit>& messages, const std::string& log);
+};
+
+class CrashingPurchaseTest : public PurchaseTest, public testing::WithParamInterface<CrashPoint> {};
+
+TEST_P(CrashingPurchaseTest, IsCreditedOnceThoughTheNextListingIsStale) {
+    startOnPhone();
+    order(superCash2500);
+    crashOnceReached([&](const std::string& logged) {
+        return GetParam().reached(phone.account, visitsTo(standin::paths::messages), logged);
+    });
+    ASSERT_THAT(paid, SizeIs(1));
+
+    if (phone.account.held.empty())
+        phone.account.stale = paid;
+    startOnPhone();
+    EXPECT_LE(superCash(), 2500);
+
+    phone.account.stale.clear();
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 2500);
+    EXPECT_LE(deliveriesOf("GPA.1"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CrashingPurchaseTest,
+    testing::Values(
+        CrashPoint{"StoreIsPaid", [](auto& account, auto&, auto&) { return !account.held.empty(); }},
+        CrashPoint{"GameHearsOfThePayment",
+                   [](auto&, auto&, auto& log) { return countOf(log, "Waiting for inventory...") > 0; }},
+        CrashPoint{"ReceiptIsSentForVerification",
+                   [](auto&, auto&, auto& log) { return countOf(log, "Inventory updated.") > 0; }},
+        CrashPoint{
+            "ConsumptionIsNotedAndAsked",
+            [](auto&, auto&, auto& log) { return countOf(log, "Waiting for consume response...") > 0; }},
+        CrashPoint{"StoreHasConsumed", [](auto& account, auto&,
+                                          auto&) { return account.ordersMade > 0 && account.held.empty(); }},
+        CrashPoint{"GoodsAreCredited",
+                   [](auto&, auto&, auto& log) { return countOf(log, "Did consume item:") > 0; }},
+        CrashPoint{"ServerHearsOfTheDelivery",
+                   [](auto&, auto& messages, auto&) {
+                       return std::ranges::any_of(
+                           messages, [](const auto& visit) { return visit.body.ends_with("GPA.1"); });
+                   }}),
+    [](const auto& info) { return std::string(info.param.step); });
+
 TEST_F(PurchaseTest, ARefusedConsumptionLeavesTheOthersOwed) {
     startOnPhone();
     Phone::store().consumeSucceeded.clear();
@@ -200,6 +302,45 @@ TEST_F(PurchaseTest, AStaleInventoryIsNotCreditedAgainAfterARestart) {
     restartProcess();
     startOnPhone();
     EXPECT_EQ(superCash(), 2500);
+}
+
+TEST_F(PurchaseTest, AStaleListingWhileAnotherConsumptionIsUnderWayIsNotCreditedAgain) {
+    startOnPhone();
+    Phone::store().purchaseSucceeded.connect([&](auto&, const auto& purchases) {
+        if (paid.empty())
+            paid = purchases;
+    });
+    buy(superCash2500);
+    Phone::store().consumeSucceeded.clear();
+    buy(superCash260);
+    Phone::store().inventoryLoaded.emit(paid);
+    settle();
+    ASSERT_TRUE(mentions("Consume spell failed"));
+
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 2760);
+}
+
+TEST_F(PurchaseTest, AStaleListingInALaterRunIsNotCreditedAgain) {
+    startOnPhone();
+    Phone::store().purchaseSucceeded.connect([&](auto&, const auto& purchases) { paid = purchases; });
+    buy(superCash2500);
+    ASSERT_EQ(superCash(), 2500);
+
+    restartProcess();
+    startOnPhone();
+    Phone::store().consumeSucceeded.clear();
+    buy(superCash260);
+    Phone::store().inventoryLoaded.emit(paid);
+    settle();
+    ASSERT_TRUE(mentions("Consume spell failed"));
+
+    for (int run = 0; run < 2; ++run) {
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), 2760);
+    }
 }
 
 TEST_F(PurchaseTest, AListenersErrorCostsNoPartOfAPack) {

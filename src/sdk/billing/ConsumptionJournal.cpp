@@ -13,6 +13,7 @@ using platform::Purchase;
 namespace {
 
 constexpr std::string_view storeName = "consuming";
+constexpr std::string_view settledStoreName = "consumed";
 
 } // namespace
 
@@ -21,11 +22,14 @@ ConsumptionJournal::ConsumptionJournal() {
     for (const auto& [orderId, value] : data.entries())
         if (const auto* itemId = std::get_if<std::string>(&value))
             m_ofEarlierRuns[orderId] = *itemId;
+    const platform::StoreData settled = KeyValueStores::instance().read(settledStoreName);
+    for (const auto& [orderId, value] : settled.entries())
+        m_settled.insert(orderId);
 }
 
 void ConsumptionJournal::asked(const std::string& itemId, const Purchase* held) {
     Request& request = m_underWay.emplace_back(Request{.itemId = itemId, .noted = {}});
-    if (!held || m_ofThisRun.contains(held->orderId))
+    if (!held || isNoted(held->orderId) || m_settled.contains(held->orderId))
         return;
     request.noted = held->orderId;
     m_ofThisRun[held->orderId] = held->itemId;
@@ -42,29 +46,33 @@ void ConsumptionJournal::answered(const std::string& itemId) {
 void ConsumptionJournal::refused() {
     if (m_underWay.empty())
         return;
-    const std::string noted = m_underWay.front().noted;
-    if (std::ranges::count(m_underWay, noted, &Request::noted) < std::ssize(m_underWay))
+    const Request request = m_underWay.front();
+    if (std::ranges::count(m_underWay, request) < std::ssize(m_underWay))
         return;
     m_underWay.erase(m_underWay.begin());
-    if (!noted.empty())
-        strikeOut(noted);
+    if (!request.noted.empty())
+        strikeOut(request.noted);
 }
 
 void ConsumptionJournal::strikeOut(const std::string& orderId) {
     m_ofEarlierRuns.erase(orderId);
     m_ofThisRun.erase(orderId);
+    m_settled.insert(orderId);
     write();
 }
 
-ConsumptionJournal::Purchases ConsumptionJournal::findOwed(const Purchases& held) {
+ConsumptionJournal::Purchases ConsumptionJournal::findOwed(const Purchases& listed) {
     Purchases owed;
-    for (const auto& [orderId, itemId] : Entries(m_ofEarlierRuns)) {
-        if (std::ranges::count(held, orderId, &Purchase::orderId) > 0)
-            strikeOut(orderId);
-        else
+    for (const auto& [orderId, itemId] : m_ofEarlierRuns) {
+        const bool isListed = std::ranges::count(listed, orderId, &Purchase::orderId) > 0;
+        if (!isListed && std::ranges::count(m_underWay, itemId, &Request::itemId) == 0)
             owed.push_back({.itemId = itemId, .orderId = orderId});
     }
     return owed;
+}
+
+bool ConsumptionJournal::isNoted(const std::string& orderId) const {
+    return m_ofEarlierRuns.contains(orderId) || m_ofThisRun.contains(orderId);
 }
 
 void ConsumptionJournal::write() const {
@@ -73,6 +81,11 @@ void ConsumptionJournal::write() const {
         for (const auto& [orderId, itemId] : *entries)
             data.setText(orderId, itemId);
     KeyValueStores::instance().write(storeName, std::move(data));
+
+    platform::StoreData settled;
+    for (const std::string& orderId : m_settled)
+        settled.setText(orderId, "");
+    KeyValueStores::instance().write(settledStoreName, std::move(settled));
 }
 
 } // namespace ruvid::sdk
