@@ -36,6 +36,17 @@ if(RUVID_SANITIZE)
     # crashes as the program ends. So a checked build starts with every library, also those that the game
     # opens on demand.
     add_link_options(LINKER:--no-as-needed)
+    # The same holds for Mesa's software renderer, which opens the LLVM library with the first GL context: its
+    # storage for each thread then lies where LeakSanitizer takes it for garbage, as the program ends. So a
+    # checked build starts with the LLVM library that the renderer uses.
+    find_file(RUVID_GL_DRIVER swrast_dri.so PATHS "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri" NO_DEFAULT_PATH)
+    if(RUVID_GL_DRIVER)
+        execute_process(COMMAND ldd "${RUVID_GL_DRIVER}" OUTPUT_VARIABLE driver_libraries)
+        string(REGEX MATCH "[^ \t\n]*/libLLVM[^ \t\n]*" driver_llvm "${driver_libraries}")
+        if(driver_llvm)
+            add_link_options("${driver_llvm}")
+        endif()
+    endif()
 else()
     add_link_options(LINKER:--as-needed)
 endif()
