@@ -3,6 +3,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/SharedLibrary.hpp"
 #include "platform/graphics/GifHeader.hpp"
+#include "platform/graphics/GifReader.hpp"
 #include "platform/graphics/JpegHeader.hpp"
 #include "platform/graphics/PngReader.hpp"
 
@@ -30,7 +31,7 @@ enum class Format { png, jpeg, gif };
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
-/// SDL_image's functions, for what our own reader does not read. Linked, it and the libraries of its formats
+/// SDL_image's functions, for what our own readers do not read. Linked, it and the libraries of its formats
 /// would add some 3 ms to every start, where the game's own pictures need none of them.
 ///
 /// Each format has its own loader: the one that guesses would try a dozen more formats on a file that the
@@ -41,7 +42,6 @@ class ImageLibrary {
 public:
     RUVID_IMPORT(m_library, IMG_LoadPNG_RW);
     RUVID_IMPORT(m_library, IMG_LoadJPG_RW);
-    RUVID_IMPORT(m_library, IMG_LoadGIF_RW);
     RUVID_IMPORT(m_library, IMG_SavePNG_RW);
 };
 
@@ -168,13 +168,15 @@ SDL_Surface* load(ByteView file, Format format) {
     case Format::jpeg:
         return images().IMG_LoadJPG_RW(stream.get());
     case Format::gif:
-        return images().IMG_LoadGIF_RW(stream.get());
+        break;
     }
     return nullptr;
 }
 
 /// For the pictures that cannot be read row by row.
 Bitmap decodeWhole(ByteView file, Format format) {
+    if (format == Format::gif)
+        return GifReader::decode(file);
     Surface surface = checked(load(file, format));
     surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 

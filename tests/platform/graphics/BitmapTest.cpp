@@ -96,6 +96,51 @@ TEST(BitmapTest, DecodesGifsWithExtensionsAndFrames) {
         EXPECT_EQ(Bitmap::decode(asBytes(gif)).pixel(0, 0), Pixel::of(0x102030)) << &gif - gifs;
 }
 
+TEST(BitmapTest, DecodesTheFirstImageOfAGifAtItsOwnSizeInItsOwnColours) {
+    using namespace std::string_view_literals;
+    // On a screen of 3 by 7 with two colours, a graphic control makes the third colour transparent; then an
+    // image of 1 by 5 at (1, 1) with a table of four colours, interlaced, codes its rows as 0, 4, 2, 1, 3.
+    const Bytes gif = toBytes("GIF89a\3\0\7\0\x80\0\0\x10\x20\x30\x40\x50\x60!\xF9\4\1\0\0\2\0"
+                              ",\1\0\1\0\1\0\5\0\xC1\x11\x11\x11\x22\x22\x22\x33\x33\x33\x44\x44\x44"
+                              "\2\3\x44\x14\x53\0;"sv);
+    EXPECT_EQ(Bitmap::measure(gif), Size(1, 5));
+    const Bitmap bitmap = Bitmap::decode(gif);
+    ASSERT_EQ(bitmap.size(), Size(1, 5));
+    const Pixel column[] = {Pixel::of(0x111111), Pixel::of(0x222222), Pixel(), Pixel::of(0x444444),
+                            Pixel::of(0x222222)};
+    for (int y = 0; y < 5; ++y)
+        EXPECT_EQ(bitmap.pixel(0, y), column[y]) << y;
+}
+
+TEST(BitmapTest, DecodesAGifWithoutItsTrailerButNotOneCutInsideABlock) {
+    using namespace std::string_view_literals;
+    const Bytes whole = toBytes(gifOf("!\xF9\4\1\0\0\1\0!\xFE\3abc\0"sv));
+    const ByteView withoutTrailer = ByteView(whole).first(whole.size() - 1);
+    EXPECT_EQ(Bitmap::measure(withoutTrailer), Size(1, 1));
+    EXPECT_EQ(Bitmap::decode(withoutTrailer).pixels()[0], Bitmap::decode(whole).pixels()[0]);
+
+    for (std::size_t length = 0; length < withoutTrailer.size(); ++length) {
+        const ByteView cut = ByteView(whole).first(length);
+        EXPECT_THROW((void)Bitmap::measure(cut), platform::PictureError) << length;
+        EXPECT_THROW((void)Bitmap::decode(cut), platform::PictureError) << length;
+    }
+}
+
+TEST(BitmapTest, DecodesAGifWhoseCodesPointPastTheirTableWithoutHarm) {
+    using namespace std::string_view_literals;
+    // 16 by 16 pixels of black, in a table of black and white. Two bytes of its codes swapped point one of
+    // them past the entries that the table holds by then, which a decoder must not follow into its memory.
+    Bytes gif = toBytes("GIF87a\x10\0\x10\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x10\0\x10\0\0\2\x0E"
+                        "\x84\x8F\xA9\xCB\xED\x0F\xA3\x9C\xB4\xDA\x8B\xB3\x3E\x05\0;"sv);
+    ASSERT_EQ(gif.size(), 47U);
+    EXPECT_THAT(Bitmap::decode(gif).pixels(), testing::Each(Pixel::of(0)));
+
+    std::swap(gif[38], gif[39]);
+    const Bitmap bitmap = Bitmap::decode(gif);
+    EXPECT_EQ(bitmap.size(), Size(16, 16));
+    EXPECT_THAT(bitmap.pixels(), testing::Each(testing::AnyOf(Pixel::of(0), Pixel::of(0xFFFFFF))));
+}
+
 /// 8 by 8 pixels as the first frame header says, and `width` by 8 as libjpeg reads it: a filler that ends no
 /// segment, and then a comment, hide the second header from a walk of the segments by their lengths.
 Bytes jpegWithDecoyFrame(std::uint16_t width) {
