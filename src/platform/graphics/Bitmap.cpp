@@ -4,7 +4,7 @@
 #include "platform/core/SharedLibrary.hpp"
 #include "platform/graphics/GifHeader.hpp"
 #include "platform/graphics/GifReader.hpp"
-#include "platform/graphics/JpegHeader.hpp"
+#include "platform/graphics/JpegReader.hpp"
 #include "platform/graphics/PngReader.hpp"
 
 #include <SDL_image.h>
@@ -31,17 +31,17 @@ enum class Format { png, jpeg, gif };
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
-/// SDL_image's functions, for what our own readers do not read. Linked, it and the libraries of its formats
-/// would add some 3 ms to every start, where the game's own pictures need none of them.
+/// SDL_image's functions, for the interlaced PNGs that our own reader does not read and for writing PNGs.
+/// Linked, it and the libraries of its formats would add some 3 ms to every start, where the game's own
+/// pictures need none of them.
 ///
-/// Each format has its own loader: the one that guesses would try a dozen more formats on a file that the
-/// loader of its signature refuses, and so decode what no size was checked for.
+/// Its PNG loader, and never the one that guesses: that would try a dozen more formats on a file that the PNG
+/// loader refuses, and so decode what no size was checked for.
 class ImageLibrary {
     SharedLibrary m_library{"SDL2_image-2.0", 0};
 
 public:
     RUVID_IMPORT(m_library, IMG_LoadPNG_RW);
-    RUVID_IMPORT(m_library, IMG_LoadJPG_RW);
     RUVID_IMPORT(m_library, IMG_SavePNG_RW);
 };
 
@@ -88,12 +88,12 @@ Size measurePng(ByteView png) {
     return {bigEndian(png, 16), bigEndian(png, 20)};
 }
 
-/// Their decoder would quietly paint grey what is cut off, so the end is looked for here.
+/// libjpeg would quietly paint grey what is cut off, so the end is looked for here.
 Size measureJpeg(ByteView jpeg) {
-    const JpegHeader header = JpegHeader::read(jpeg);
-    if (asText(jpeg).find("\xFF\xD9", header.scanStart) == std::string_view::npos)
+    const JpegReader reader(jpeg);
+    if (asText(jpeg).find("\xFF\xD9", reader.scanStart()) == std::string_view::npos)
         throw PictureError("the picture is cut short");
-    return header.size;
+    return reader.size();
 }
 
 Format formatOf(ByteView file) {
@@ -159,30 +159,22 @@ std::span<Pixel> rowOf(const Surface& surface, int y) {
     return {reinterpret_cast<Pixel*>(start), static_cast<std::size_t>(surface->w)};
 }
 
-SDL_Surface* load(ByteView file, Format format) {
-    const Handle<SDL_RWops, SDL_RWclose> stream(
-        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    switch (format) {
-    case Format::png:
-        return images().IMG_LoadPNG_RW(stream.get());
-    case Format::jpeg:
-        return images().IMG_LoadJPG_RW(stream.get());
-    case Format::gif:
-        break;
-    }
-    return nullptr;
-}
-
-/// For the pictures that cannot be read row by row.
-Bitmap decodeWhole(ByteView file, Format format) {
-    if (format == Format::gif)
-        return GifReader::decode(file);
-    Surface surface = checked(load(file, format));
+Bitmap decodeInterlacedPng(ByteView png) {
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
+    Surface surface = checked(images().IMG_LoadPNG_RW(stream.get()));
     surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < surface->h; ++y)
         std::ranges::copy(rowOf(surface, y), bitmap.row(y).begin());
+    return bitmap;
+}
+
+/// For the pictures that cannot be read row by row.
+Bitmap decodeWhole(ByteView file, Format format) {
+    Bitmap bitmap = format == Format::gif    ? GifReader::decode(file)
+                    : format == Format::jpeg ? JpegReader(file).read()
+                                             : decodeInterlacedPng(file);
     premultiply(bitmap.pixels());
     return bitmap;
 }

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <fstream>
+
 namespace ruvid::test {
 
 namespace {
@@ -212,6 +215,48 @@ TEST(BitmapTest, DecodesAJpegUnlessItIsCutShortOrClaimsAHugeSize) {
     const std::size_t widthOffset = asText(jpeg).find("\xFF\xC0") + 7;
     jpeg[widthOffset] = 0xF0;
     EXPECT_THROW((void)Bitmap::decode(jpeg), platform::PictureError);
+}
+
+/// A number of kB from the kernel's account of this process.
+long statusOf(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stol(line.substr(field.size() + 1));
+    ADD_FAILURE() << "no " << field;
+    return 0;
+}
+
+/// How many MB the resident memory rises above where it stood while `work` runs.
+template <typename Work>
+long peakMegabytes(Work work) {
+    std::ofstream("/proc/self/clear_refs") << "5"; // which starts the peak again from here
+    const long before = statusOf("VmRSS");
+    work();
+    return (statusOf("VmHWM") - before) / 1024;
+}
+
+TEST(BitmapTest, StopsAJpegAtMoreScansThanEncodersWrite) {
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg(64, 1, 63)).size(), Size(64, 64));
+    EXPECT_THROW((void)Bitmap::decode(progressiveJpeg(64, 1, 64)), platform::PictureError);
+
+    // 11 KB, and each scan a pass over 8192 by 8192 pixels.
+    const Bytes manyScans = progressiveJpeg(8192, 1, 1100);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW((void)Bitmap::decode(manyScans), platform::PictureError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(BitmapTest, RefusesAJpegThatWouldTakeMoreMemoryThanItsPixels) {
+    // 151 bytes, whose four colours of 8192 by 8192 would keep 512 MB of coefficients.
+    const Bytes fourColors = progressiveJpeg(8192, 4, 0);
+    const long peak =
+        peakMegabytes([&] { EXPECT_THROW((void)Bitmap::decode(fourColors), platform::PictureError); });
+    EXPECT_LT(peak, 32);
+
+    // Three colours at full resolution keep 96 MB where their pixels take 64.
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg(4096, 3, 0)).size(), Size(4096, 4096));
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg(256, 4, 0)).size(), Size(256, 256));
 }
 
 } // namespace
