@@ -66,13 +66,17 @@ std::uint32_t bigEndian(ByteView file, std::size_t offset, std::size_t length = 
     return value;
 }
 
-/// A compressed texture is its signature, a version byte, the payload's length and the payload, a PNG.
+/// A compressed texture is its signature, a version byte, the payload's length and the payload, a PNG: the
+/// only kind of picture that the media build writes into one.
 ByteView unwrapped(ByteView file) {
     if (!begins(file, atfSignature))
         return file;
     if (const int version = slice(file, 3, 1).front(); version != 1)
         throw PictureError(fmt::format("the texture has the unknown version {}", version));
-    return slice(file, 8, bigEndian(file, 4));
+    const ByteView payload = slice(file, 8, bigEndian(file, 4));
+    if (!begins(payload, pngSignature))
+        throw PictureError("the texture holds no PNG");
+    return payload;
 }
 
 /// Walks the chunks, each a length, a type, the data and the checksum of those two.
@@ -106,8 +110,8 @@ Format formatOf(ByteView file) {
     throw PictureError("not a PNG, JPEG or GIF picture");
 }
 
-/// The size of the picture, once every size that it claims and that its decoder may take has been checked.
-/// Unchecked, a few bytes could claim one that takes all the memory.
+/// The size of the picture as it is decoded, once the file has been found whole and every size that it claims
+/// has been checked. Unchecked, a few bytes could claim one that takes all the memory.
 Size checkedSize(ByteView file, Format format) {
     const std::vector<Size> sizes = format == Format::png    ? std::vector{measurePng(file)}
                                     : format == Format::jpeg ? std::vector{measureJpeg(file)}
@@ -115,7 +119,8 @@ Size checkedSize(ByteView file, Format format) {
     for (const Size size : sizes)
         if (Rect(size).isEmpty() || std::max(size.width, size.height) > longestSide)
             throw PictureError(fmt::format("a picture cannot be {} by {}", size.width, size.height));
-    return sizes.front();
+    // A GIF shows as its first image, whatever its screen.
+    return format == Format::gif ? sizes.at(1) : sizes.front();
 }
 
 Surface checked(SDL_Surface* surface) {
@@ -219,8 +224,8 @@ void Bitmap::decodeInBands(ByteView file, int rows, const std::function<void(Bit
 }
 
 Size Bitmap::measure(ByteView file) {
-    const ByteView payload = unwrapped(file);
-    return begins(payload, pngSignature) ? checkedSize(payload, Format::png) : decode(file).size();
+    file = unwrapped(file);
+    return checkedSize(file, formatOf(file));
 }
 
 Bytes Bitmap::encodePng() const {

@@ -172,7 +172,7 @@ TEST(BitmapTest, RefusesPicturesThatTheirDecoderWouldMakeLargerThanTheyClaim) {
     const Bytes wideGif = toBytes("GIF89a\1\0\1\0\x80\0\0\x10\x20\x30\0\0\0"s + wideImage + ";");
     const std::vector<std::pair<std::string_view, Bytes>> files{
         {"an image larger than its screen", wideGif},
-        {"the same as a texture", asTexture(wideGif)},
+        {"a PNG as a texture", asTexture(pngCutShort(9000, 1, 1))},
         {"an image after stray bytes", toBytes(gifOf("xyz"s + wideImage))},
         {"an image in the data of one whose codes are too wide",
          toBytes(gifOf(",\0\0\0\0\1\0\1\0\0\x0D\x0F"s + wideImage + '\0'))},
@@ -189,8 +189,10 @@ TEST(BitmapTest, RefusesPicturesThatTheirDecoderWouldMakeLargerThanTheyClaim) {
 
 TEST(BitmapTest, RefusesWhatIsDamaged) {
     const Bytes whole = asTexture(samplePng());
-    std::vector<Bytes> files{asTexture(samplePng(), 2), toBytes("<xml/>"), toBytes("\xFF\xD8\xFF nonsense"),
-                             whole};
+    // A texture holds nothing but a PNG, as the media build writes it.
+    std::vector<Bytes> files{asTexture(samplePng(), 2),        asTexture(sampleJpeg()),
+                             asTexture(toBytes(gifOf())),      toBytes("<xml/>"),
+                             toBytes("\xFF\xD8\xFF nonsense"), whole};
     files.back()[whole.size() - 20] ^= 1;
     for (std::size_t length = 0; length < whole.size(); ++length)
         files.emplace_back(whole.begin(), whole.begin() + length);
@@ -257,6 +259,19 @@ TEST(BitmapTest, RefusesAJpegThatWouldTakeMoreMemoryThanItsPixels) {
     // Three colours at full resolution keep 96 MB where their pixels take 64.
     EXPECT_EQ(Bitmap::decode(progressiveJpeg(4096, 3, 0)).size(), Size(4096, 4096));
     EXPECT_EQ(Bitmap::decode(progressiveJpeg(256, 4, 0)).size(), Size(256, 256));
+}
+
+TEST(BitmapTest, MeasuresJpegsAndGifsFromTheirHeadersAlone) {
+    using namespace std::string_view_literals;
+    // Each would be decoded to 8192 by 8192 pixels, 256 MB.
+    const Bytes files[] = {
+        progressiveJpeg(8192, 4, 0),
+        toBytes("GIF89a\0\x20\0\x20\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\0\x20\0\x20\0\2\2\x44\1\0;"sv),
+    };
+    for (const Bytes& file : files) {
+        const long peak = peakMegabytes([&] { EXPECT_EQ(Bitmap::measure(file), Size(8192, 8192)); });
+        EXPECT_LT(peak, 8) << &file - files;
+    }
 }
 
 } // namespace
