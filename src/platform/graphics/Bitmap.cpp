@@ -3,7 +3,8 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/SharedLibrary.hpp"
 #include "platform/graphics/GifHeader.hpp"
-#include "platform/graphics/JpegHeader.hpp"
+#include "platform/graphics/GifReader.hpp"
+#include "platform/graphics/JpegReader.hpp"
 #include "platform/graphics/PngReader.hpp"
 
 #include <SDL_image.h>
@@ -30,18 +31,17 @@ enum class Format { png, jpeg, gif };
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
-/// SDL_image's functions, for what our own reader does not read. Linked, it and the libraries of its formats
-/// would add some 3 ms to every start, where the game's own pictures need none of them.
+/// SDL_image's functions, for the interlaced PNGs that our own reader does not read and for writing PNGs.
+/// Linked, it and the libraries of its formats would add some 3 ms to every start, where the game's own
+/// pictures need none of them.
 ///
-/// Each format has its own loader: the one that guesses would try a dozen more formats on a file that the
-/// loader of its signature refuses, and so decode what no size was checked for.
+/// Its PNG loader, and never the one that guesses: that would try a dozen more formats on a file that the PNG
+/// loader refuses, and so decode what no size was checked for.
 class ImageLibrary {
     SharedLibrary m_library{"SDL2_image-2.0", 0};
 
 public:
     RUVID_IMPORT(m_library, IMG_LoadPNG_RW);
-    RUVID_IMPORT(m_library, IMG_LoadJPG_RW);
-    RUVID_IMPORT(m_library, IMG_LoadGIF_RW);
     RUVID_IMPORT(m_library, IMG_SavePNG_RW);
 };
 
@@ -66,13 +66,17 @@ std::uint32_t bigEndian(ByteView file, std::size_t offset, std::size_t length = 
     return value;
 }
 
-/// A compressed texture is its signature, a version byte, the payload's length and the payload, a PNG.
+/// A compressed texture is its signature, a version byte, the payload's length and the payload, a PNG: the
+/// only kind of picture that the media build writes into one.
 ByteView unwrapped(ByteView file) {
     if (!begins(file, atfSignature))
         return file;
     if (const int version = slice(file, 3, 1).front(); version != 1)
         throw PictureError(fmt::format("the texture has the unknown version {}", version));
-    return slice(file, 8, bigEndian(file, 4));
+    const ByteView payload = slice(file, 8, bigEndian(file, 4));
+    if (!begins(payload, pngSignature))
+        throw PictureError("the texture holds no PNG");
+    return payload;
 }
 
 /// Walks the chunks, each a length, a type, the data and the checksum of those two.
@@ -88,12 +92,12 @@ Size measurePng(ByteView png) {
     return {bigEndian(png, 16), bigEndian(png, 20)};
 }
 
-/// Their decoder would quietly paint grey what is cut off, so the end is looked for here.
+/// libjpeg would quietly paint grey what is cut off, so the end is looked for here.
 Size measureJpeg(ByteView jpeg) {
-    const JpegHeader header = JpegHeader::read(jpeg);
-    if (asText(jpeg).find("\xFF\xD9", header.scanStart) == std::string_view::npos)
+    const JpegReader reader(jpeg);
+    if (asText(jpeg).find("\xFF\xD9", reader.scanStart()) == std::string_view::npos)
         throw PictureError("the picture is cut short");
-    return header.size;
+    return reader.size();
 }
 
 Format formatOf(ByteView file) {
@@ -106,8 +110,8 @@ Format formatOf(ByteView file) {
     throw PictureError("not a PNG, JPEG or GIF picture");
 }
 
-/// The size of the picture, once every size that it claims and that its decoder may take has been checked.
-/// Unchecked, a few bytes could claim one that takes all the memory.
+/// The size of the picture as it is decoded, once the file has been found whole and every size that it claims
+/// has been checked. Unchecked, a few bytes could claim one that takes all the memory.
 Size checkedSize(ByteView file, Format format) {
     const std::vector<Size> sizes = format == Format::png    ? std::vector{measurePng(file)}
                                     : format == Format::jpeg ? std::vector{measureJpeg(file)}
@@ -115,7 +119,8 @@ Size checkedSize(ByteView file, Format format) {
     for (const Size size : sizes)
         if (Rect(size).isEmpty() || std::max(size.width, size.height) > longestSide)
             throw PictureError(fmt::format("a picture cannot be {} by {}", size.width, size.height));
-    return sizes.front();
+    // A GIF shows as its first image, whatever its screen.
+    return format == Format::gif ? sizes.at(1) : sizes.front();
 }
 
 Surface checked(SDL_Surface* surface) {
@@ -159,28 +164,22 @@ std::span<Pixel> rowOf(const Surface& surface, int y) {
     return {reinterpret_cast<Pixel*>(start), static_cast<std::size_t>(surface->w)};
 }
 
-SDL_Surface* load(ByteView file, Format format) {
-    const Handle<SDL_RWops, SDL_RWclose> stream(
-        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    switch (format) {
-    case Format::png:
-        return images().IMG_LoadPNG_RW(stream.get());
-    case Format::jpeg:
-        return images().IMG_LoadJPG_RW(stream.get());
-    case Format::gif:
-        return images().IMG_LoadGIF_RW(stream.get());
-    }
-    return nullptr;
-}
-
-/// For the pictures that cannot be read row by row.
-Bitmap decodeWhole(ByteView file, Format format) {
-    Surface surface = checked(load(file, format));
+Bitmap decodeInterlacedPng(ByteView png) {
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
+    Surface surface = checked(images().IMG_LoadPNG_RW(stream.get()));
     surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < surface->h; ++y)
         std::ranges::copy(rowOf(surface, y), bitmap.row(y).begin());
+    return bitmap;
+}
+
+/// For the pictures that cannot be read row by row.
+Bitmap decodeWhole(ByteView file, Format format) {
+    Bitmap bitmap = format == Format::gif    ? GifReader::decode(file)
+                    : format == Format::jpeg ? JpegReader(file).read()
+                                             : decodeInterlacedPng(file);
     premultiply(bitmap.pixels());
     return bitmap;
 }
@@ -225,8 +224,8 @@ void Bitmap::decodeInBands(ByteView file, int rows, const std::function<void(Bit
 }
 
 Size Bitmap::measure(ByteView file) {
-    const ByteView payload = unwrapped(file);
-    return begins(payload, pngSignature) ? checkedSize(payload, Format::png) : decode(file).size();
+    file = unwrapped(file);
+    return checkedSize(file, formatOf(file));
 }
 
 Bytes Bitmap::encodePng() const {

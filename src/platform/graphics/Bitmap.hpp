@@ -55,7 +55,8 @@ public:
     static void decodeInBands(ByteView file, int rows,
                               const std::function<void(Bitmap& band, int top)>& take);
 
-    /// Checks that `file` is whole and gives its size, for a PNG without decoding it. Throws `PictureError`.
+    /// Checks that `file` is whole and gives its size, from its headers without decoding it. Throws
+    /// `PictureError`.
     [[nodiscard]] static Size measure(ByteView file);
 
     [[nodiscard]] Bytes encodePng() const;

@@ -10,8 +10,7 @@ constexpr std::uint8_t imageSeparator = ',';
 constexpr std::uint8_t extensionIntroducer = '!';
 constexpr std::uint8_t trailer = ';';
 
-/// The format keeps the width that an image's codes start at within these. Past an image whose width it
-/// cannot take, the decoder looks for another one in that image's data.
+/// The format keeps the width that an image's codes start at within these.
 constexpr int smallestCodeSize = 2;
 constexpr int largestCodeSize = 8;
 
@@ -19,6 +18,8 @@ constexpr int largestCodeSize = 8;
 class Blocks {
 public:
     explicit Blocks(ByteView gif) : m_unread(gif) {}
+
+    [[nodiscard]] bool atEnd() const { return m_unread.empty(); }
 
     ByteView take(std::size_t count) {
         if (count > m_unread.size())
@@ -50,6 +51,12 @@ Size sizeAt(ByteView bytes, std::size_t offset) {
     return {bytes[offset] | bytes[offset + 1] << 8, bytes[offset + 2] | bytes[offset + 3] << 8};
 }
 
+std::vector<Size> withImage(std::vector<Size> sizes) {
+    if (sizes.size() < 2)
+        throw PictureError("the picture holds no image");
+    return sizes;
+}
+
 } // namespace
 
 std::vector<Size> GifHeader::sizes(ByteView gif) {
@@ -61,6 +68,9 @@ std::vector<Size> GifHeader::sizes(ByteView gif) {
     std::vector<Size> sizes{sizeAt(screen, 0)};
     blocks.skipColorTable(screen[4]);
     for (;;) {
+        // Common decoders show a GIF that ends after whole blocks without its trailer.
+        if (blocks.atEnd())
+            return withImage(std::move(sizes));
         switch (blocks.byte()) {
         case imageSeparator: {
             const ByteView image = blocks.take(9);
@@ -76,7 +86,7 @@ std::vector<Size> GifHeader::sizes(ByteView gif) {
             blocks.skipData();
             break;
         case trailer:
-            return sizes;
+            return withImage(std::move(sizes));
         default:
             throw PictureError("the picture is damaged");
         }

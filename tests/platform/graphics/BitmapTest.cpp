@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <fstream>
+
 namespace ruvid::test {
 
 namespace {
@@ -96,6 +99,51 @@ TEST(BitmapTest, DecodesGifsWithExtensionsAndFrames) {
         EXPECT_EQ(Bitmap::decode(asBytes(gif)).pixel(0, 0), Pixel::of(0x102030)) << &gif - gifs;
 }
 
+TEST(BitmapTest, DecodesTheFirstImageOfAGifAtItsOwnSizeInItsOwnColours) {
+    using namespace std::string_view_literals;
+    // On a screen of 3 by 7 with two colours, a graphic control makes the third colour transparent; then an
+    // image of 1 by 5 at (1, 1) with a table of four colours, interlaced, codes its rows as 0, 4, 2, 1, 3.
+    const Bytes gif = toBytes("GIF89a\3\0\7\0\x80\0\0\x10\x20\x30\x40\x50\x60!\xF9\4\1\0\0\2\0"
+                              ",\1\0\1\0\1\0\5\0\xC1\x11\x11\x11\x22\x22\x22\x33\x33\x33\x44\x44\x44"
+                              "\2\3\x44\x14\x53\0;"sv);
+    EXPECT_EQ(Bitmap::measure(gif), Size(1, 5));
+    const Bitmap bitmap = Bitmap::decode(gif);
+    ASSERT_EQ(bitmap.size(), Size(1, 5));
+    const Pixel column[] = {Pixel::of(0x111111), Pixel::of(0x222222), Pixel(), Pixel::of(0x444444),
+                            Pixel::of(0x222222)};
+    for (int y = 0; y < 5; ++y)
+        EXPECT_EQ(bitmap.pixel(0, y), column[y]) << y;
+}
+
+TEST(BitmapTest, DecodesAGifWithoutItsTrailerButNotOneCutInsideABlock) {
+    using namespace std::string_view_literals;
+    const Bytes whole = toBytes(gifOf("!\xF9\4\1\0\0\1\0!\xFE\3abc\0"sv));
+    const ByteView withoutTrailer = ByteView(whole).first(whole.size() - 1);
+    EXPECT_EQ(Bitmap::measure(withoutTrailer), Size(1, 1));
+    EXPECT_EQ(Bitmap::decode(withoutTrailer).pixels()[0], Bitmap::decode(whole).pixels()[0]);
+
+    for (std::size_t length = 0; length < withoutTrailer.size(); ++length) {
+        const ByteView cut = ByteView(whole).first(length);
+        EXPECT_THROW((void)Bitmap::measure(cut), platform::PictureError) << length;
+        EXPECT_THROW((void)Bitmap::decode(cut), platform::PictureError) << length;
+    }
+}
+
+TEST(BitmapTest, DecodesAGifWhoseCodesPointPastTheirTableWithoutHarm) {
+    using namespace std::string_view_literals;
+    // 16 by 16 pixels of black, in a table of black and white. Two bytes of its codes swapped point one of
+    // them past the entries that the table holds by then, which a decoder must not follow into its memory.
+    Bytes gif = toBytes("GIF87a\x10\0\x10\0\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\x10\0\x10\0\0\2\x0E"
+                        "\x84\x8F\xA9\xCB\xED\x0F\xA3\x9C\xB4\xDA\x8B\xB3\x3E\x05\0;"sv);
+    ASSERT_EQ(gif.size(), 47U);
+    EXPECT_THAT(Bitmap::decode(gif).pixels(), testing::Each(Pixel::of(0)));
+
+    std::swap(gif[38], gif[39]);
+    const Bitmap bitmap = Bitmap::decode(gif);
+    EXPECT_EQ(bitmap.size(), Size(16, 16));
+    EXPECT_THAT(bitmap.pixels(), testing::Each(testing::AnyOf(Pixel::of(0), Pixel::of(0xFFFFFF))));
+}
+
 /// 8 by 8 pixels as the first frame header says, and `width` by 8 as libjpeg reads it: a filler that ends no
 /// segment, and then a comment, hide the second header from a walk of the segments by their lengths.
 Bytes jpegWithDecoyFrame(std::uint16_t width) {
@@ -124,7 +172,7 @@ TEST(BitmapTest, RefusesPicturesThatTheirDecoderWouldMakeLargerThanTheyClaim) {
     const Bytes wideGif = toBytes("GIF89a\1\0\1\0\x80\0\0\x10\x20\x30\0\0\0"s + wideImage + ";");
     const std::vector<std::pair<std::string_view, Bytes>> files{
         {"an image larger than its screen", wideGif},
-        {"the same as a texture", asTexture(wideGif)},
+        {"a PNG as a texture", asTexture(pngCutShort(9000, 1, 1))},
         {"an image after stray bytes", toBytes(gifOf("xyz"s + wideImage))},
         {"an image in the data of one whose codes are too wide",
          toBytes(gifOf(",\0\0\0\0\1\0\1\0\0\x0D\x0F"s + wideImage + '\0'))},
@@ -141,8 +189,10 @@ TEST(BitmapTest, RefusesPicturesThatTheirDecoderWouldMakeLargerThanTheyClaim) {
 
 TEST(BitmapTest, RefusesWhatIsDamaged) {
     const Bytes whole = asTexture(samplePng());
-    std::vector<Bytes> files{asTexture(samplePng(), 2), toBytes("<xml/>"), toBytes("\xFF\xD8\xFF nonsense"),
-                             whole};
+    // A texture holds nothing but a PNG, as the media build writes it.
+    std::vector<Bytes> files{asTexture(samplePng(), 2),        asTexture(sampleJpeg()),
+                             asTexture(toBytes(gifOf())),      toBytes("<xml/>"),
+                             toBytes("\xFF\xD8\xFF nonsense"), whole};
     files.back()[whole.size() - 20] ^= 1;
     for (std::size_t length = 0; length < whole.size(); ++length)
         files.emplace_back(whole.begin(), whole.begin() + length);
@@ -167,6 +217,61 @@ TEST(BitmapTest, DecodesAJpegUnlessItIsCutShortOrClaimsAHugeSize) {
     const std::size_t widthOffset = asText(jpeg).find("\xFF\xC0") + 7;
     jpeg[widthOffset] = 0xF0;
     EXPECT_THROW((void)Bitmap::decode(jpeg), platform::PictureError);
+}
+
+/// A number of kB from the kernel's account of this process.
+long statusOf(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stol(line.substr(field.size() + 1));
+    ADD_FAILURE() << "no " << field;
+    return 0;
+}
+
+/// How many MB the resident memory rises above where it stood while `work` runs.
+template <typename Work>
+long peakMegabytes(Work work) {
+    std::ofstream("/proc/self/clear_refs") << "5"; // which starts the peak again from here
+    const long before = statusOf("VmRSS");
+    work();
+    return (statusOf("VmHWM") - before) / 1024;
+}
+
+TEST(BitmapTest, StopsAJpegAtMoreScansThanEncodersWrite) {
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg(64, 1, 63)).size(), Size(64, 64));
+    EXPECT_THROW((void)Bitmap::decode(progressiveJpeg(64, 1, 64)), platform::PictureError);
+
+    // 11 KB, and each scan a pass over 8192 by 8192 pixels.
+    const Bytes manyScans = progressiveJpeg(8192, 1, 1100);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW((void)Bitmap::decode(manyScans), platform::PictureError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(BitmapTest, RefusesAJpegThatWouldTakeMoreMemoryThanItsPixels) {
+    // 151 bytes, whose four colours of 8192 by 8192 would keep 512 MB of coefficients.
+    const Bytes fourColors = progressiveJpeg(8192, 4, 0);
+    const long peak =
+        peakMegabytes([&] { EXPECT_THROW((void)Bitmap::decode(fourColors), platform::PictureError); });
+    EXPECT_LT(peak, 32);
+
+    // Three colours at full resolution keep 96 MB where their pixels take 64.
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg(4096, 3, 0)).size(), Size(4096, 4096));
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg(256, 4, 0)).size(), Size(256, 256));
+}
+
+TEST(BitmapTest, MeasuresJpegsAndGifsFromTheirHeadersAlone) {
+    using namespace std::string_view_literals;
+    // Each would be decoded to 8192 by 8192 pixels, 256 MB.
+    const Bytes files[] = {
+        progressiveJpeg(8192, 4, 0),
+        toBytes("GIF89a\0\x20\0\x20\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\0\x20\0\x20\0\2\2\x44\1\0;"sv),
+    };
+    for (const Bytes& file : files) {
+        const long peak = peakMegabytes([&] { EXPECT_EQ(Bitmap::measure(file), Size(8192, 8192)); });
+        EXPECT_LT(peak, 8) << &file - files;
+    }
 }
 
 } // namespace
