@@ -20,6 +20,8 @@
 #include "protocol/messages/Biz.hpp"
 #include "protocol/messages/DailyBonus.hpp"
 #include "sdk/fixtures/OnlineTest.hpp"
+#include "shell/accounts/AccountManager.hpp"
+#include "shell/accounts/LoginManager.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/windows/Window.hpp"
@@ -48,6 +50,20 @@ protected:
         standin::Mishap answer, void (*ask)() = [] { net::DailyBonusSender::send_CsDailyBonusCollect(0); }) {
         standIn().script(standin::paths::messages, std::move(answer));
         ask();
+        waitForTransfers();
+        frames();
+    }
+
+    /// Asks for an archive, whose reply `answer` the server holds back until it is released.
+    void holdDownload(std::string answer) {
+        const std::size_t before = standIn().visits().size();
+        standIn().script(standin::paths::messages, {.body = std::move(answer), .held = true});
+        net::BizSender::send_CsBizLoadArchived();
+        waitUntil([&] { return standIn().visits().size() > before; });
+    }
+
+    void releaseHeld() {
+        standIn().release();
         waitForTransfers();
         frames();
     }
@@ -164,6 +180,46 @@ TEST_F(ReplyHandlersTest, AnArchiveIsTakenOnlyAsTheAnswerToADownloadOfOurs) {
     receive({.body = archive});
     EXPECT_EQ(world().elevatorLevel, 41);
     EXPECT_TRUE(hasLogged("An archive that was not asked for is dropped."));
+}
+
+TEST_F(ReplyHandlersTest, ADownloadTakesItsArchiveOnlyFromItsOwnReply) {
+    enterMine();
+    world().elevatorLevel = 40;
+    world().updateShownRecord();
+    const std::string archive = archiveReply(model::buildArchive(world()));
+    world().elevatorLevel = 41;
+
+    holdDownload(archive);
+    standIn().script(standin::paths::messages, {.body = archive});
+    net::DailyBonusSender::send_CsDailyBonusCollect(0);
+    waitUntil([&] { return hasLogged("An archive that was not asked for is dropped."); });
+    EXPECT_EQ(world().elevatorLevel, 41);
+
+    releaseHeld();
+    EXPECT_EQ(world().elevatorLevel, 40);
+}
+
+TEST_F(ReplyHandlersTest, ASignInOrAnotherAccountForgetsTheDownloadsUnderWay) {
+    enterMine();
+    world().elevatorLevel = 40;
+    world().updateShownRecord();
+    const std::string archive = archiveReply(model::buildArchive(world()));
+
+    const std::vector<std::pair<std::string, void (*)()>> forgetters = {
+        {"sign-in", &shell::LoginManager::login},
+        {"account",
+         [] {
+             shell::AccountManager::useAccount({"other", "secret"});
+         }},
+    };
+    for (const auto& [name, forget] : forgetters) {
+        SCOPED_TRACE(name);
+        world().elevatorLevel = 41;
+        holdDownload(archive);
+        forget();
+        releaseHeld();
+        EXPECT_EQ(world().elevatorLevel, 41);
+    }
 }
 
 TEST_F(ReplyHandlersTest, TheChosenServerBecomesTheAccounts) {
