@@ -30,6 +30,8 @@ namespace ruvid::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class ReplyHandlersTest : public OnlineTest {
 protected:
@@ -89,6 +91,27 @@ TEST_F(ReplyHandlersTest, TheSignInAndTheCharacterAreStoredAndShown) {
     receive({.body = hexText("00 00 00 0C 28 3D 0A 08 08 07 12 04") + "<b>x"});
     EXPECT_EQ(PlayerModelLocator::instance().uid, 7);
     EXPECT_TRUE(shows("userInfo:<b>x"));
+}
+
+TEST_F(ReplyHandlersTest, ASignInThatGetsNoAnswerIsLogged) {
+    const auto unanswered = [this] {
+        return std::ranges::count_if(log.lines(), [](const std::string& line) {
+            return line.ends_with("The game server gave no answer to the sign-in.");
+        });
+    };
+    const auto signIn = [] {
+        net::UserSender::send_CsUserSignIn("device", StringUtils::md5Uid("device"), {});
+    };
+
+    // Answered; refused for its credential; an empty reply; a broken one; one that holds another message.
+    receive({}, signIn);
+    EXPECT_EQ(unanswered(), 0);
+    receive({}, [] { net::UserSender::send_CsUserSignIn("device", "hunter2", {}); });
+    receive({.body = ""}, signIn);
+    receive({.cutAfter = 3}, signIn);
+    receive({.body = hexText("00 00 00 04 28 51 10 05")}, signIn);
+    EXPECT_EQ(unanswered(), 4);
+    EXPECT_THAT(log.text(), Not(HasSubstr("hunter2")));
 }
 
 TEST_F(ReplyHandlersTest, EveryMessageOfTheServerHasAHandlerAndNoOther) {
