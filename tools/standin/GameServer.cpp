@@ -36,8 +36,8 @@ std::string md5(std::string_view text) {
 } // namespace
 
 GameServer::GameServer(const std::filesystem::path& libraryFile, std::filesystem::path playerFile,
-                       std::string signInSalt)
-    : m_playerFile(std::move(playerFile)), m_signInSalt(std::move(signInSalt)) {
+                       std::string signInSalt, std::function<void(const std::string&)> log)
+    : m_playerFile(std::move(playerFile)), m_signInSalt(std::move(signInSalt)), m_log(std::move(log)) {
     const auto library = files::zlibDecompress(files::readFile(libraryFile).value_or(ruvid::Bytes()));
     if (!library || !parse(m_tables, ruvid::asText(*library)) || m_tables.dailyrewards().empty())
         throw files::FileError(libraryFile, "does not hold the game tables");
@@ -90,8 +90,16 @@ std::string GameServer::signUp(const CsUserSignUp&) {
 }
 
 std::string GameServer::signIn(const CsUserSignIn& request) {
-    if (request.username().empty() || request.password() != md5(md5(request.username() + m_signInSalt)))
+    // Nothing of the request goes into the line, its password least of all.
+    if (request.username().empty()) {
+        m_log("A sign-in without a user name is refused.");
         return {};
+    }
+    if (request.password() != md5(md5(request.username() + m_signInSalt))) {
+        m_log(
+            "A sign-in is refused: its password is not the credential made with the settings' sign-in salt.");
+        return {};
+    }
     ScUserSignIn reply;
     reply.mutable_userinfo()->set_id(playerId);
     reply.mutable_userinfo()->set_username(request.username());

@@ -3,6 +3,7 @@
 #include "records.pb.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace standin {
@@ -11,9 +12,10 @@ namespace standin {
 class GameServer {
 public:
     /// Without a `playerFile`, nothing is remembered beyond this run. A sign-in counts when its password is
-    /// the credential that the game makes with `signInSalt`. Throws when a file is damaged.
+    /// the credential that the game makes with `signInSalt`; one that does not is told to `log`, and has no
+    /// answer. Throws when a file is damaged.
     GameServer(const std::filesystem::path& libraryFile, std::filesystem::path playerFile,
-               std::string signInSalt);
+               std::string signInSalt, std::function<void(const std::string&)> log);
 
     /// The frames that answer the body of a request. What makes no sense gets none.
     [[nodiscard]] std::string answer(std::string_view body);
@@ -43,6 +45,7 @@ private:
     Player m_player;
     std::filesystem::path m_playerFile;
     std::string m_signInSalt;
+    std::function<void(const std::string&)> m_log;
     int m_daysPassed = 0;
 };
 

@@ -69,7 +69,8 @@ public:
     explicit Site(const Options& options)
         : baseUrl(bindLocally(m_server, options.port)),
           game(options.mediaDir / "media/en_US/metadata/tqConfigLibrary_client.bin", options.playerFile,
-               signInSalt(options.mediaDir / "media/settings.json")),
+               signInSalt(options.mediaDir / "media/settings.json"),
+               [this, out = options.log](const std::string& line) { note(line, out); }),
           catalogue(options.mediaDir / "media/en_US/config/service.xml", baseUrl, gateway.port()) {
         pages[paths::messages] = [this](const Visit& visit) { return game.answer(visit.body); };
 
@@ -109,10 +110,18 @@ public:
     std::map<std::string, std::function<std::string(const Visit&)>> pages;
     std::map<std::string, std::deque<Mishap>> mishaps;
     std::vector<Visit> visits;
+    std::vector<std::string> log;
     std::condition_variable released;
     int releases = 0;
 
 private:
+    /// Called under the lock, as every page is.
+    void note(const std::string& line, std::ostream* out) {
+        log.push_back(line);
+        if (out)
+            *out << "ruvid-standin: " << line << '\n' << std::flush;
+    }
+
     void answer(const httplib::Request& request, std::string body, httplib::Response& response) {
         const Visit visit{request.method,
                           request.path,
@@ -200,6 +209,11 @@ void StandIn::release() {
 std::vector<Visit> StandIn::visits() const {
     const std::scoped_lock lock(m_site->mutex);
     return m_site->visits;
+}
+
+std::vector<std::string> StandIn::logged() const {
+    const std::scoped_lock lock(m_site->mutex);
+    return m_site->log;
 }
 
 } // namespace standin

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
 
         /// 0 takes a free one.
         int port = 0;
+
+        /// Where the lines of `logged` are also written as they come, if anywhere.
+        std::ostream* log = nullptr;
     };
 
     /// Throws when the media cannot be read or the port is taken.
@@ -93,6 +97,9 @@ public:
     void release();
 
     [[nodiscard]] std::vector<Visit> visits() const;
+
+    /// What the stand-in has refused, one line each, such as a sign-in whose credential is wrong.
+    [[nodiscard]] std::vector<std::string> logged() const;
 
 private:
     class Site;

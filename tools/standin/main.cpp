@@ -22,7 +22,8 @@ standin::Files filesIn(const std::filesystem::path& folder) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    standin::StandIn::Options options{.mediaDir = ruvid::platform::Directories().application};
+    standin::StandIn::Options options{.mediaDir = ruvid::platform::Directories().application,
+                                      .log = &std::cerr};
     std::vector<std::filesystem::path> updates;
 
     CLI::App app(

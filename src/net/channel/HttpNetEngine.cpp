@@ -23,12 +23,12 @@ std::vector<ByteView> cutFrames(IoBuffer& reply) {
 
 } // namespace
 
-void HttpNetEngine::write(ByteView message, Callback<> answered) {
+void HttpNetEngine::write(ByteView message, ReplyCalls reply) {
     if (m_closed)
-        return answered();
+        return reply.answered();
     if (m_serviceUrl.empty()) {
         Log::info(this, "No game server is set: the message is not sent.");
-        return answered();
+        return reply.answered();
     }
 
     platform::Request request{.url = m_serviceUrl,
@@ -40,9 +40,10 @@ void HttpNetEngine::write(ByteView message, Callback<> answered) {
     request.body.insert(request.body.end(), message.begin(), message.end());
 
     Log::debug(this, "onOpen");
-    const auto onDone = [this, answered](platform::Response& response) {
+    const auto onDone = [this, reply](platform::Response& response) {
+        reply.opens();
         // Also when a handler throws, so that nobody waits for good.
-        const ScopeExit done(answered);
+        const ScopeExit done(reply.answered);
         onResponse(response);
     };
     platform::Http::instance().send(std::move(request), {this, onDone},

@@ -28,7 +28,7 @@ public:
     /// Travels as a header of every request, for a server that keeps sessions. Ours does not.
     void setSessionId(std::string id) { m_sessionId = std::move(id); }
 
-    void write(ByteView message, Callback<> answered = {}) override;
+    void write(ByteView message, ReplyCalls reply = {}) override;
     [[nodiscard]] bool connected() const override { return !m_closed; }
 
     /// Ends all sending, for good.

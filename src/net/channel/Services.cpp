@@ -69,12 +69,12 @@ void Services::registScHandlers() {
     ready.emit();
 }
 
-void Services::sendProtobuf(const protocol::Message& message, Callback<> answered) {
+void Services::sendProtobuf(const protocol::Message& message, ReplyCalls reply) {
     const protocol::MessageClass type(message);
     const std::optional<int> opCode = m_mapping.getMessageOpCode(type);
     if (!opCode) {
         Log::error(this, "Not Found Mapping messageClass:", type.fullName());
-        answered();
+        reply.answered();
         return;
     }
 
@@ -85,7 +85,7 @@ void Services::sendProtobuf(const protocol::Message& message, Callback<> answere
     std::string text = describe(message);
     std::erase(text, '\n');
     Log::info(this, "[send][", *opCode, "]", text);
-    HttpNetEngine::instance().write(frame, std::move(answered));
+    HttpNetEngine::instance().write(frame, std::move(reply));
 }
 
 void Services::onPacket(ByteView frame) {

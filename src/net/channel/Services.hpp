@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/channel/INetEngine.hpp"
 #include "net/channel/MessageHandlerConfig.hpp"
 #include "net/channel/XmlMessageMapping.hpp"
 #include "platform/core/Signal.hpp"
@@ -27,9 +28,9 @@ public:
     [[nodiscard]] bool isReady() const { return m_ready; }
     Signal<> ready;
 
-    /// `answered` is called once: when the reply has been handled, or has failed, or at once when the message
-    /// is not sent.
-    void sendProtobuf(const protocol::Message& message, Callback<> answered = {});
+    /// `reply` hears of the reply, as the channel's `write` tells; `answered` is called at once when the
+    /// message is not sent.
+    void sendProtobuf(const protocol::Message& message, ReplyCalls reply = {});
 
     /// Each is empty until `loadDatas` has come to it.
     [[nodiscard]] const MessageMapping& xmlMessageMapping() const { return m_mapping; }

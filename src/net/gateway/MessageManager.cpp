@@ -115,9 +115,8 @@ void MessageManager::handShake() {
 
 void MessageManager::onHandshakeReply() {
     m_handshakeTimer.stop();
-    // A gateway that greets again has not made a new connection.
-    if (!std::exchange(m_handshakeSuccess, true))
-        m_onSuccess();
+    m_handshakeSuccess = true;
+    m_onSuccess();
 }
 
 void MessageManager::handshakeTimeout() {

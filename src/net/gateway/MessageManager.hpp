@@ -14,7 +14,7 @@ class MessageManager : public TCPService {
 public:
     static MessageManager& instance() { return SingletonFactory::get<MessageManager>(); }
 
-    /// Starts afresh with the first port. `onSuccess` is called once for each connection that shakes hands.
+    /// Starts afresh with the first port. `onSuccess` is called for every handshake reply.
     void initialize(std::string host, const std::vector<int>& ports, Callback<> onSuccess);
 
     [[nodiscard]] bool isInited() const { return m_inited; }

@@ -1,8 +1,7 @@
 #include "net/senders/BizSender.hpp"
 
 #include "net/channel/Services.hpp"
-
-#include <algorithm>
+#include "net/senders/AwaitedRequests.hpp"
 
 namespace ruvid::net::BizSender {
 
@@ -11,25 +10,8 @@ using namespace protocol;
 namespace {
 
 /// The requests for the archive whose answers have not yet come.
-class Downloads : public Singleton<Downloads> {
-public:
-    int start() {
-        m_awaiting.push_back(++m_started);
-        return m_started;
-    }
-
-    void end(int request) { std::erase(m_awaiting, request); }
-
-    bool answerOne() {
-        if (m_awaiting.empty())
-            return false;
-        m_awaiting.erase(m_awaiting.begin());
-        return true;
-    }
-
-private:
-    std::vector<int> m_awaiting;
-    int m_started = 0;
+struct Downloads : Singleton<Downloads> {
+    AwaitedRequests requests;
 };
 
 } // namespace
@@ -39,14 +21,15 @@ void send_CsBizSaveArchived(PsArchivedInfo archivedInfo) {
 }
 
 void send_CsBizLoadArchived() {
-    Downloads& downloads = Downloads::instance();
-    const int request = downloads.start();
-    Services::instance().sendProtobuf(CsBizLoadArchived{},
-                                      {&downloads, [&downloads, request] { downloads.end(request); }});
+    Downloads::instance().requests.send(CsBizLoadArchived{});
 }
 
 bool takeAwaitedArchive() {
-    return Downloads::instance().answerOne();
+    return Downloads::instance().requests.takeAnswer();
+}
+
+void forgetDownloads() {
+    Downloads::instance().requests.forget();
 }
 
 } // namespace ruvid::net::BizSender

@@ -11,8 +11,11 @@ void send_CsBizSaveArchived(protocol::PsArchivedInfo archivedInfo);
 /// handled.
 void send_CsBizLoadArchived();
 
-/// Whether an archive that has come is the answer to a request of ours: it is while one awaits its answer,
-/// which that request then has.
+/// Whether an archive that has come is the answer to a request of ours: it is when it comes in the reply to
+/// one that awaits it, which then has its answer.
 [[nodiscard]] bool takeAwaitedArchive();
+
+/// Awaits no archive that was asked for so far, as it would be another account's.
+void forgetDownloads();
 
 } // namespace ruvid::net::BizSender

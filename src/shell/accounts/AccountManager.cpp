@@ -6,6 +6,7 @@
 #include "framework/log/Log.hpp"
 #include "model/account/LoginModelLocator.hpp"
 #include "net/gateway/MessageManager.hpp"
+#include "net/senders/BizSender.hpp"
 #include "sdk/SDKManager.hpp"
 #include "shell/accounts/AccountRefusals.hpp"
 #include "shell/accounts/AccountRequest.hpp"
@@ -62,6 +63,7 @@ bool refused(const AccountReply& reply, const AccountRefusals& refusals) {
 } // namespace
 
 void AccountManager::useAccount(const Credentials& account) {
+    net::BizSender::forgetDownloads();
     auto& store = LoginModelLocator::instance();
     store.userName = account.userName;
     store.userPassword = account.password;

@@ -9,6 +9,7 @@
 #include "net/Referer.hpp"
 #include "net/XmlReply.hpp"
 #include "net/gateway/MessageManager.hpp"
+#include "net/senders/BizSender.hpp"
 #include "net/senders/UserSender.hpp"
 #include "net/servers/ServiceManager.hpp"
 #include "platform/network/Address.hpp"
@@ -45,6 +46,7 @@ const DeviceIdentity& LoginManager::identity() {
 }
 
 void LoginManager::login() {
+    net::BizSender::forgetDownloads();
     const std::string& udid = identity().deviceUdid;
     net::UserSender::send_CsUserSignIn(udid, StringUtils::md5Uid(udid),
                                        {.appVersion = config::ApplicationManager::instance().deviceVersion});
@@ -75,6 +77,7 @@ void LoginManager::doUpdate() {
 
 void LoginManager::doLogin(bool cookieLogin) {
     instance().m_cookieLogin = cookieLogin;
+    net::BizSender::forgetDownloads();
     if (MessageManager& gateway = MessageManager::instance(); gateway.connected())
         gateway.close();
     ScreenManager::setLoadingState(true);

@@ -1,6 +1,7 @@
 #include "shell/handlers/UserHandler.hpp"
 
 #include "model/account/UserModelLocator.hpp"
+#include "net/senders/UserSender.hpp"
 #include "sdk/SDKManager.hpp"
 #include "sdk/glog/GlogBeans.hpp"
 #include "shell/handlers/Carries.hpp"
@@ -9,6 +10,7 @@
 namespace ruvid::shell::UserHandler {
 
 void handleScUserSignIn(const protocol::ScUserSignIn& message) {
+    net::UserSender::noteSignInAnswer();
     if (!carries(message, message.userInfo) || !carries(message, message.userInfo().id))
         return;
 

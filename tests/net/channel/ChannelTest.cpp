@@ -126,9 +126,18 @@ TEST_F(ChannelTest, SignsInWithoutLoggingASecret) {
     test::LogRecorder log;
     UserSender::send_CsUserSignIn("device", "hunter2", {.appVersion = "6.0"});
     EXPECT_TRUE(noReply());
+    UserSender::send_CsUserSignIn("", "hunter2", {.appVersion = "6.0"});
+    EXPECT_TRUE(noReply());
+    EXPECT_THAT(
+        standIn().logged(),
+        ElementsAre("A sign-in is refused: its password is not the credential made with the settings' "
+                    "sign-in salt.",
+                    "A sign-in without a user name is refused."));
+
     const std::string credential = StringUtils::md5Uid("device");
     UserSender::send_CsUserSignIn("device", credential, {.appVersion = "6.0"});
     EXPECT_EQ(reply<ScUserSignIn>().userInfo().username(), "device");
+    EXPECT_EQ(standIn().logged().size(), 2);
 
     UserSender::send_CsUserSignUp({});
     EXPECT_TRUE(reply<ScUserSignUp>().userInfo().id.has());

@@ -116,6 +116,19 @@ TEST_F(GatewayTest, TheTimerOfADroppedAttemptDoesNotEndTheNextOne) {
     EXPECT_FALSE(shows("system.tipDisconnect.@text"));
 }
 
+TEST_F(GatewayTest, EveryHandshakeReplyCallsTheSuccessStep) {
+    logInAtPeer();
+    peer.send(handshakeReply);
+    waitUntil([&] { return successes == 2; });
+    peer.send(handshakeReply + handshakeReply);
+    waitUntil([&] { return successes == 4; });
+
+    advance(31s);
+    EXPECT_TRUE(gateway().connected());
+    EXPECT_EQ(gateway().currentPort(), peer.port());
+    EXPECT_FALSE(shows("system.tipDisconnect.@text"));
+}
+
 TEST_F(GatewayTest, ABadFrameEndsAnAttemptOrAfterTheHandshakeTheConnection) {
     const std::string badFrame = hexText("00 03 01 FF");
     TcpPeer next;
@@ -125,8 +138,6 @@ TEST_F(GatewayTest, ABadFrameEndsAnAttemptOrAfterTheHandshakeTheConnection) {
     runUntil([&] { return next.accept() && next.received().ends_with(handshake); });
     EXPECT_FALSE(shows("system.tipDisconnect.@text"));
 
-    next.send(handshakeReply + handshakeReply);
-    waitUntil([&] { return successes == 1; });
     next.send(handshakeReply + badFrame);
     runUntil([] { return shows("system.tipDisconnect.@text"); });
     advance(1s);

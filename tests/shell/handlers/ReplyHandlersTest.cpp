@@ -20,6 +20,8 @@
 #include "protocol/messages/Biz.hpp"
 #include "protocol/messages/DailyBonus.hpp"
 #include "sdk/fixtures/OnlineTest.hpp"
+#include "shell/accounts/AccountManager.hpp"
+#include "shell/accounts/LoginManager.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/windows/Window.hpp"
@@ -28,6 +30,8 @@ namespace ruvid::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class ReplyHandlersTest : public OnlineTest {
 protected:
@@ -48,6 +52,20 @@ protected:
         standin::Mishap answer, void (*ask)() = [] { net::DailyBonusSender::send_CsDailyBonusCollect(0); }) {
         standIn().script(standin::paths::messages, std::move(answer));
         ask();
+        waitForTransfers();
+        frames();
+    }
+
+    /// Asks for an archive, whose reply `answer` the server holds back until it is released.
+    void holdDownload(std::string answer) {
+        const std::size_t before = standIn().visits().size();
+        standIn().script(standin::paths::messages, {.body = std::move(answer), .held = true});
+        net::BizSender::send_CsBizLoadArchived();
+        waitUntil([&] { return standIn().visits().size() > before; });
+    }
+
+    void releaseHeld() {
+        standIn().release();
         waitForTransfers();
         frames();
     }
@@ -73,6 +91,27 @@ TEST_F(ReplyHandlersTest, TheSignInAndTheCharacterAreStoredAndShown) {
     receive({.body = hexText("00 00 00 0C 28 3D 0A 08 08 07 12 04") + "<b>x"});
     EXPECT_EQ(PlayerModelLocator::instance().uid, 7);
     EXPECT_TRUE(shows("userInfo:<b>x"));
+}
+
+TEST_F(ReplyHandlersTest, ASignInThatGetsNoAnswerIsLogged) {
+    const auto unanswered = [this] {
+        return std::ranges::count_if(log.lines(), [](const std::string& line) {
+            return line.ends_with("The game server gave no answer to the sign-in.");
+        });
+    };
+    const auto signIn = [] {
+        net::UserSender::send_CsUserSignIn("device", StringUtils::md5Uid("device"), {});
+    };
+
+    // Answered; refused for its credential; an empty reply; a broken one; one that holds another message.
+    receive({}, signIn);
+    EXPECT_EQ(unanswered(), 0);
+    receive({}, [] { net::UserSender::send_CsUserSignIn("device", "hunter2", {}); });
+    receive({.body = ""}, signIn);
+    receive({.cutAfter = 3}, signIn);
+    receive({.body = hexText("00 00 00 04 28 51 10 05")}, signIn);
+    EXPECT_EQ(unanswered(), 4);
+    EXPECT_THAT(log.text(), Not(HasSubstr("hunter2")));
 }
 
 TEST_F(ReplyHandlersTest, EveryMessageOfTheServerHasAHandlerAndNoOther) {
@@ -164,6 +203,46 @@ TEST_F(ReplyHandlersTest, AnArchiveIsTakenOnlyAsTheAnswerToADownloadOfOurs) {
     receive({.body = archive});
     EXPECT_EQ(world().elevatorLevel, 41);
     EXPECT_TRUE(hasLogged("An archive that was not asked for is dropped."));
+}
+
+TEST_F(ReplyHandlersTest, ADownloadTakesItsArchiveOnlyFromItsOwnReply) {
+    enterMine();
+    world().elevatorLevel = 40;
+    world().updateShownRecord();
+    const std::string archive = archiveReply(model::buildArchive(world()));
+    world().elevatorLevel = 41;
+
+    holdDownload(archive);
+    standIn().script(standin::paths::messages, {.body = archive});
+    net::DailyBonusSender::send_CsDailyBonusCollect(0);
+    waitUntil([&] { return hasLogged("An archive that was not asked for is dropped."); });
+    EXPECT_EQ(world().elevatorLevel, 41);
+
+    releaseHeld();
+    EXPECT_EQ(world().elevatorLevel, 40);
+}
+
+TEST_F(ReplyHandlersTest, ASignInOrAnotherAccountForgetsTheDownloadsUnderWay) {
+    enterMine();
+    world().elevatorLevel = 40;
+    world().updateShownRecord();
+    const std::string archive = archiveReply(model::buildArchive(world()));
+
+    const std::vector<std::pair<std::string, void (*)()>> forgetters = {
+        {"sign-in", &shell::LoginManager::login},
+        {"account",
+         [] {
+             shell::AccountManager::useAccount({"other", "secret"});
+         }},
+    };
+    for (const auto& [name, forget] : forgetters) {
+        SCOPED_TRACE(name);
+        world().elevatorLevel = 41;
+        holdDownload(archive);
+        forget();
+        releaseHeld();
+        EXPECT_EQ(world().elevatorLevel, 41);
+    }
 }
 
 TEST_F(ReplyHandlersTest, TheChosenServerBecomesTheAccounts) {
