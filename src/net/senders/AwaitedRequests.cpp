@@ -19,8 +19,10 @@ bool AwaitedRequests::takeAnswer() {
 }
 
 void AwaitedRequests::onAnswered(int request, const Callback<>& unanswered) {
+    // A message that was never sent has had no reply to bring its answer.
+    const bool replied = m_replying == request;
     m_replying.reset();
-    if (std::erase(m_awaiting, request) > 0)
+    if (std::erase(m_awaiting, request) > 0 && replied)
         unanswered();
 }
 

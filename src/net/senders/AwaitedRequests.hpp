@@ -14,8 +14,8 @@ namespace ruvid::net {
 class AwaitedRequests : public Owner {
 public:
     /// Sends `message`, which awaits its answer until its reply has been handled. `unanswered` is called when
-    /// that reply has been handled, or has failed, or the message was not sent, and no answer was taken from
-    /// it; not for a request that has been forgotten.
+    /// that reply has been handled, or has failed, and no answer was taken from it; not for a message that
+    /// was not sent, nor for a request that has been forgotten.
     void send(const protocol::Message& message, Callback<> unanswered = {});
 
     /// Whether the message being handled is the answer to one of these requests. That request has its
