@@ -20,6 +20,14 @@ if(RUVID_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(RUVID_FUZZ)
+    # libFuzzer watches the coverage of every library; only the fuzz targets link its main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # ccache passes over precompiled headers unless it may overlook these.
@@ -31,7 +39,7 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
-if(RUVID_SANITIZE)
+if(RUVID_SANITIZE OR RUVID_FUZZ)
     # LeakSanitizer misreads the thread-local storage of a library that is opened while the program runs, and
     # crashes as the program ends. So a checked build starts with every library, also those that the game
     # opens on demand.

@@ -1,0 +1,20 @@
+// The description of a texture's regions, as a packet brings it: a "TextureAtlas" element, alone or in a
+// sheet, with a "SubTexture" for each region. Its regions are listed in the order of a clip's frames.
+
+#include "engine/render/TextureAtlas.hpp"
+#include "ui/files/Xml.hpp"
+
+#include <pugixml.hpp>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ruvid::ui::XmlPtr document = ruvid::ui::parseXml({data, size});
+    if (!document)
+        return 0;
+    const pugi::xml_node root = document->document_element();
+    static const ruvid::TexturePtr page = ruvid::Texture::fromBitmap(ruvid::Bitmap(64, 64));
+    const ruvid::TextureAtlas atlas(
+        page, root.name() == std::string_view("TextureAtlas") ? root : root.child("TextureAtlas"));
+    for (const ruvid::TexturePtr& region : atlas.getTextures())
+        (void)region->content();
+    return 0;
+}

@@ -1,0 +1,17 @@
+// The game server's own configuration, in the reply to the login's first load, read over the start-up file's
+// values; and the start-up file itself, which comes with the media.
+
+#include "config/GameConfig.hpp"
+
+#include <pugixml.hpp>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    pugi::xml_document document;
+    if (!document.load_buffer(data, size))
+        return 0;
+    auto& config = ruvid::config::GameConfig::instance();
+    config.fromXML(document.child("config"));
+    config.parseServiceConfig(document.document_element());
+    ruvid::SingletonFactory::clear();
+    return 0;
+}

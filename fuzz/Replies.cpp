@@ -1,0 +1,51 @@
+// A game server's reply, as the channel takes it: cut into frames that each begin with their length, each
+// frame a message id of the shipped mapping and the message, which is also written in the text form of the
+// log.
+
+#include "net/channel/IoBuffer.hpp"
+#include "net/channel/XmlMessageMapping.hpp"
+#include "protocol/Message.hpp"
+#include "protocol/codec/BigEndian.hpp"
+#include "protocol/codec/FormatError.hpp"
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
+
+namespace {
+
+const ruvid::net::XmlMessageMapping& shippedMapping() {
+    static const ruvid::net::XmlMessageMapping mapping = [] {
+        pugi::xml_document document;
+        if (!document.load_file(RUVID_SOURCE_DIR "/assets/config/message_mapping.xml"))
+            std::abort();
+        ruvid::net::XmlMessageMapping read;
+        read.config(document.document_element());
+        return read;
+    }();
+    return mapping;
+}
+
+void readFrame(ruvid::ByteView frame) {
+    if (frame.size() < sizeof(std::uint16_t))
+        return;
+    if (const auto type =
+            shippedMapping().getMessageClass(ruvid::protocol::readBigEndian<std::uint16_t>(frame)))
+        (void)describe(type->decode(frame.subspan(sizeof(std::uint16_t))));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t lengthSize = sizeof(std::uint32_t);
+    try {
+        auto reply = ruvid::net::IoBuffer::warp(ruvid::Bytes(data, data + size));
+        std::vector<ruvid::ByteView> frames;
+        while (reply.prefixedDataAvailable(lengthSize))
+            frames.push_back(reply.takePrefixedData(lengthSize));
+        for (const ruvid::ByteView frame : frames)
+            readFrame(frame);
+    } catch (const ruvid::protocol::FormatError&) {
+    }
+    return 0;
+}
