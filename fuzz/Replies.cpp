@@ -40,10 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t lengthSize = sizeof(std::uint32_t);
     try {
         auto reply = ruvid::net::IoBuffer::warp(ruvid::Bytes(data, data + size));
-        std::vector<ruvid::ByteView> frames;
-        while (reply.prefixedDataAvailable(lengthSize))
-            frames.push_back(reply.takePrefixedData(lengthSize));
-        for (const ruvid::ByteView frame : frames)
+        for (const ruvid::ByteView frame : reply.takeWholeFrames(lengthSize))
             readFrame(frame);
     } catch (const ruvid::protocol::FormatError&) {
     }

@@ -13,14 +13,6 @@ namespace {
 constexpr std::size_t lengthSize = sizeof(std::uint32_t);
 constexpr std::string_view postedType = "application/octet-stream";
 
-/// Views of the frames that are whole. Throws `protocol::FormatError` for a reply that must not be handled.
-std::vector<ByteView> cutFrames(IoBuffer& reply) {
-    std::vector<ByteView> frames;
-    while (reply.prefixedDataAvailable(lengthSize))
-        frames.push_back(reply.takePrefixedData(lengthSize));
-    return frames;
-}
-
 } // namespace
 
 void HttpNetEngine::write(ByteView message, ReplyCalls reply) {
@@ -77,7 +69,7 @@ void HttpNetEngine::deliver(Bytes reply) try {
 
     // The whole reply is cut first, so that one with a broken length delivers nothing.
     IoBuffer buffer = IoBuffer::warp(std::move(reply));
-    const std::vector<ByteView> frames = cutFrames(buffer);
+    const std::vector<ByteView> frames = buffer.takeWholeFrames(lengthSize);
     if (size > largestReply)
         Log::fatal(this, "A reply of ", size, " bytes is longer than ", largestReply, ": its first ",
                    frames.size(), " frames are handled, and the ", size - buffer.position(),

@@ -42,6 +42,13 @@ ByteView IoBuffer::takePrefixedData(std::size_t prefixLength) {
     return data;
 }
 
+std::vector<ByteView> IoBuffer::takeWholeFrames(std::size_t prefixLength) {
+    std::vector<ByteView> frames;
+    while (prefixedDataAvailable(prefixLength))
+        frames.push_back(takePrefixedData(prefixLength));
+    return frames;
+}
+
 std::string IoBuffer::hexDump() const {
     return ByteArrayUtils::toHexString(m_bytes, " ");
 }

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <string>
+#include <vector>
 
 namespace ruvid::net {
 
@@ -38,6 +39,10 @@ public:
     /// Moves past the frame that is available, and gives it without its length.
     /// Throws `std::out_of_range` when there is none.
     ByteView takePrefixedData(std::size_t prefixLength);
+
+    /// Moves past every frame that is whole, and gives them in order. Throws `protocol::FormatError` as
+    /// `prefixedDataAvailable` does.
+    std::vector<ByteView> takeWholeFrames(std::size_t prefixLength);
 
     /// As "00 0a ff".
     [[nodiscard]] std::string hexDump() const;
