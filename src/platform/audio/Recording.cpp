@@ -21,6 +21,14 @@ SDL_RWops* readerOf(ByteView bytes) {
     return SDL_RWFromConstMem(bytes.data(), toInt32(bytes.size()));
 }
 
+/// Whether `file` begins as an MP3 does, with its tag or with the sync of its first frame, as SDL_mixer tells
+/// one. Its loader of effects guesses the format from the content, and takes what it knows nothing of for a
+/// tracker module, so a sound from outside could reach a dozen decoders; the game's sounds are all MP3s.
+bool isMp3(ByteView file) {
+    return asText(file).starts_with("ID3") ||
+           (file.size() >= 2 && file[0] == 0xFF && (file[1] & 0xE6) == 0xE2);
+}
+
 class SampleVoice final : public Voice {
 public:
     SampleVoice(std::span<std::uint8_t> samples, const Playback& playback)
@@ -109,6 +117,8 @@ private:
 } // namespace
 
 std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> device, ByteView file) {
+    if (!isMp3(file))
+        return nullptr;
     const Handle<Mix_Chunk, MixerLibrary::freeChunk> chunk(mixer().Mix_LoadWAV_RW(readerOf(file), SDL_TRUE));
     return chunk ? ofSamples(std::move(device), Bytes(chunk->abuf, chunk->abuf + chunk->alen)) : nullptr;
 }

@@ -21,7 +21,7 @@ public:
 /// A sound's data, in a form that the sound card can play. It must outlive its voices.
 class Recording {
 public:
-    /// These two give null for a damaged file.
+    /// These two take MP3s, and give null for a damaged file or one of another format.
     static std::unique_ptr<Recording> decoded(std::shared_ptr<AudioDevice> device, ByteView file);
     static std::unique_ptr<Recording> streamed(std::shared_ptr<AudioDevice> device, Bytes file);
 

@@ -64,6 +64,37 @@ TEST_F(SoundTest, DamagedFilesAreSilentAndReported) {
     EXPECT_EQ(problems, 4);
 }
 
+TEST_F(SoundTest, OnlyAnMp3IsDecoded) {
+    // A whole WAV of a quarter second, and a file of no known kind, which the mixer would take for a module.
+    Bytes wav;
+    const auto append = [&](std::string_view text) { wav.insert(wav.end(), text.begin(), text.end()); };
+    const auto appendLittleEndian = [&](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            wav.push_back(static_cast<std::uint8_t>(value >> 8 * byte));
+    };
+    constexpr std::uint32_t samples = Sound::sampleRate / 4 * 4;
+    append("RIFF");
+    appendLittleEndian(36 + samples, 4);
+    append("WAVEfmt ");
+    for (const auto& [value, size] : {std::pair{16u, 4},
+                                      {1u, 2},
+                                      {2u, 2},
+                                      {std::uint32_t{Sound::sampleRate}, 4},
+                                      {std::uint32_t{Sound::sampleRate} * 4, 4},
+                                      {4u, 2},
+                                      {16u, 2}})
+        appendLittleEndian(value, size);
+    append("data");
+    appendLittleEndian(samples, 4);
+    wav.resize(wav.size() + samples, 0x40);
+
+    int problems = 0;
+    platform::Diagnostics::instance().problemReported.connect([&] { ++problems; });
+    for (const Bytes& file : {wav, Bytes(5000, 'x')})
+        EXPECT_FALSE(Sound::decode(file, Sound::Kind::Effect)->play()->isPlaying());
+    EXPECT_EQ(problems, 2);
+}
+
 TEST_F(SoundTest, WithoutASoundCardTheGameIsSilent) {
     setenv("SDL_AUDIODRIVER", "none", true);
     platform::Diagnostics::instance().problemReported.connect([] { ADD_FAILURE(); });
