@@ -86,6 +86,15 @@ protected:
 
     static double superCash() { return LoginModelLocator::instance().moneyValue->toNumber(); }
 
+    /// Buys a pack of 260 whose consumption the store never reports, and while it is under way has the store
+    /// list what was paid before again: a refusal then can be either consumption's.
+    void buyWhileTheStoreListsWhatWasPaid() {
+        Phone::store().consumeSucceeded.clear();
+        buy(superCash260);
+        Phone::store().inventoryLoaded.emit(paid);
+        settle();
+    }
+
     /// Plays a turn at a time, and ends the process as soon as `reached` holds: what is under way is lost.
     /// The log that it is given begins with this call.
     void crashOnceReached(const std::function<bool(const std::string& log)>& reached) {
@@ -311,10 +320,7 @@ TEST_F(PurchaseTest, AStaleListingWhileAnotherConsumptionIsUnderWayIsNotCredited
             paid = purchases;
     });
     buy(superCash2500);
-    Phone::store().consumeSucceeded.clear();
-    buy(superCash260);
-    Phone::store().inventoryLoaded.emit(paid);
-    settle();
+    buyWhileTheStoreListsWhatWasPaid();
     ASSERT_TRUE(mentions("Consume spell failed"));
 
     restartProcess();
@@ -330,10 +336,7 @@ TEST_F(PurchaseTest, AStaleListingInALaterRunIsNotCreditedAgain) {
 
     restartProcess();
     startOnPhone();
-    Phone::store().consumeSucceeded.clear();
-    buy(superCash260);
-    Phone::store().inventoryLoaded.emit(paid);
-    settle();
+    buyWhileTheStoreListsWhatWasPaid();
     ASSERT_TRUE(mentions("Consume spell failed"));
 
     for (int run = 0; run < 2; ++run) {

@@ -70,6 +70,17 @@ protected:
         frames();
     }
 
+    /// Enters the mine and gives a reply with its archive at elevator level 40. The mine itself then stands
+    /// at 41, so that an archive that is taken shows.
+    static std::string enterMineWithAnArchiveOfLevel40() {
+        enterMine();
+        world().elevatorLevel = 40;
+        world().updateShownRecord();
+        std::string archive = archiveReply(model::buildArchive(world()));
+        world().elevatorLevel = 41;
+        return archive;
+    }
+
     /// A reply that holds only this archive.
     static std::string archiveReply(protocol::PsArchivedInfo archive) {
         const Bytes message = protocol::encodeMessage(protocol::ScBizLoadArchived{std::move(archive)});
@@ -183,11 +194,7 @@ TEST_F(ReplyHandlersTest, AFaultyReplyLeavesTheGameAndItsSaveAlone) {
 }
 
 TEST_F(ReplyHandlersTest, AnArchiveIsTakenOnlyAsTheAnswerToADownloadOfOurs) {
-    enterMine();
-    world().elevatorLevel = 40;
-    world().updateShownRecord();
-    const std::string archive = archiveReply(model::buildArchive(world()));
-    world().elevatorLevel = 41;
+    const std::string archive = enterMineWithAnArchiveOfLevel40();
     const auto download = &net::BizSender::send_CsBizLoadArchived;
 
     // With no download, after one that failed, after one that had no answer, and after one that was answered.
@@ -206,11 +213,7 @@ TEST_F(ReplyHandlersTest, AnArchiveIsTakenOnlyAsTheAnswerToADownloadOfOurs) {
 }
 
 TEST_F(ReplyHandlersTest, ADownloadTakesItsArchiveOnlyFromItsOwnReply) {
-    enterMine();
-    world().elevatorLevel = 40;
-    world().updateShownRecord();
-    const std::string archive = archiveReply(model::buildArchive(world()));
-    world().elevatorLevel = 41;
+    const std::string archive = enterMineWithAnArchiveOfLevel40();
 
     holdDownload(archive);
     standIn().script(standin::paths::messages, {.body = archive});
@@ -223,10 +226,7 @@ TEST_F(ReplyHandlersTest, ADownloadTakesItsArchiveOnlyFromItsOwnReply) {
 }
 
 TEST_F(ReplyHandlersTest, ASignInOrAnotherAccountForgetsTheDownloadsUnderWay) {
-    enterMine();
-    world().elevatorLevel = 40;
-    world().updateShownRecord();
-    const std::string archive = archiveReply(model::buildArchive(world()));
+    const std::string archive = enterMineWithAnArchiveOfLevel40();
 
     const std::vector<std::pair<std::string, void (*)()>> forgetters = {
         {"sign-in", &shell::LoginManager::login},
