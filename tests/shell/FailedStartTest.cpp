@@ -14,9 +14,14 @@ namespace {
 
 class FailedStartTest : public GameTest {
 protected:
-    /// Runs the program as `main` does, and gives its complaint.
+    /// Runs the program as `main` does, unseen as asked, and gives its complaint.
     std::string complaintOfRun() {
         setenv("SDL_VIDEODRIVER", "offscreen", true);
+        return complaintOfRunAsSet();
+    }
+
+    /// The same, with the display that the environment names.
+    std::string complaintOfRunAsSet() {
         display().setDrawing(false);
         loop().setTimeout(10s, [] { loop().quit(); });
 
@@ -54,6 +59,20 @@ TEST_F(FailedStartTest, LeavesADamagedSaveAsItIs) {
 
     EXPECT_THAT(complaintOfRun(), HasSubstr(save));
     EXPECT_EQ(contentOf(save), rubbish);
+}
+
+TEST_F(FailedStartTest, SaysSoWhenItFindsNoDisplayAndLeavesTheSaveFree) {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("WAYLAND_DISPLAY");
+    for (const char* display : {static_cast<const char*>(nullptr), ":4093"}) {
+        SCOPED_TRACE(display ? display : "no DISPLAY");
+        if (display)
+            setenv("DISPLAY", display, true);
+        else
+            unsetenv("DISPLAY");
+        EXPECT_THAT(complaintOfRunAsSet(), HasSubstr("Cannot reach the display"));
+        EXPECT_NO_THROW(platform::InstanceLock{storage()}) << "The save is still locked";
+    }
 }
 
 TEST_F(FailedStartTest, RefusesToRunBesideAnotherInstance) {

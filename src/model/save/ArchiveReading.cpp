@@ -67,7 +67,6 @@ std::vector<int> getAwaitManagers(const std::vector<ManagerVO>& hired, const std
 /// Takes over the managers of one kind of station.
 void readManagers(const PsDirectorSetInfo& set, WorkerType type, const std::vector<int>& assigned,
                   MineState& mine, std::vector<ManagerVO>& managers) {
-    require(set.hireDirectorTimes() >= 0, "a hire count is negative");
     const std::vector<ManagerVO> hired = getManagerDataVo(set);
     mine.hireCount(type) = set.hireDirectorTimes();
     mine.waitingManagers(type) = getAwaitManagers(hired, assigned);
@@ -130,13 +129,13 @@ MineInfoVO readMine(const PsMineInfo& info, std::vector<ManagerVO>& managers) {
     readStation(elevator, StationId::elevator(), mine);
     readStation(warehouse, StationId::warehouse(), mine);
     mine.elevatorStorageVaule = amountOf(elevator.boxCashNumber);
-    requirePlayable(mine);
 
     readManagers(present(elevator.allDirectorSet), WorkerType::ELEVATORER, {mine.elevatorManagerId}, mine,
                  managers);
     readManagers(present(warehouse.allDirectorSet), WorkerType::HAULER, {mine.haulerManagerId}, mine,
                  managers);
     readManagers(present(shafts.allDirectorSet), WorkerType::RUVID, mine.ruvidManagerId, mine, managers);
+    requirePlayable(mine);
     return mine;
 }
 

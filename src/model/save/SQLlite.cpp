@@ -87,8 +87,11 @@ struct SQLlite::Tables {
 SQLlite::SQLlite() : m_tables(std::make_unique<Tables>()) {
     auto& file = platform::SaveFile::instance();
     for (const ManagerVO& manager : m_tables->managers.records())
-        if (!isPossibleAmount(manager.costValue))
-            file.giveUp(fmt::format("Manager {} has a negative costValue", manager.managerId));
+        if (const auto fault = whyUnplayable(manager))
+            file.giveUp(fmt::format("Manager {} has {}", manager.managerId, *fault));
+    for (const ItemVO& item : m_tables->items.records())
+        if (const auto fault = whyUnplayable(item))
+            file.giveUp(fmt::format("Item {} has {}", item.templateID, *fault));
     // A file that may still be given up once the tables are there must not have been written to meanwhile.
     if (!config::MetadataManager::instance().isLoaded())
         file.awaitJudgement();

@@ -11,10 +11,10 @@ namespace ruvid::model {
 
 /// The game's five tables in the save file: mines, managers, regions, items and the gift row.
 ///
-/// All of them are read at first use, which throws `StartError` when that fails or when an amount in them is
-/// negative. A write asks for a save and shows in every read at once; it stays pending until a save has
-/// succeeded. Read before the game tables are installed, the file takes no save until `checkMines` has held
-/// the mines against them.
+/// All of them are read at first use, which throws `StartError` when that fails or when an amount or a count
+/// in them is negative. A write asks for a save and shows in every read at once; it stays pending until a
+/// save has succeeded. Read before the game tables are installed, the file takes no save until `checkMines`
+/// has held the mines against them.
 class SQLlite : public Singleton<SQLlite> {
 public:
     SQLlite();

@@ -1,6 +1,5 @@
 #include "platform/graphics/AppWindow.hpp"
 
-#include "platform/core/Diagnostics.hpp"
 #include "platform/core/EventLoop.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Numbers.hpp"
@@ -11,6 +10,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -44,21 +44,6 @@ void require(bool succeeded, std::string_view what) {
         throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
 }
 
-struct VideoSystem {
-    VideoSystem() {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "reach the display");
-    }
-    VideoSystem(const VideoSystem&) = delete;
-    VideoSystem& operator=(const VideoSystem&) = delete;
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
 /// Whether SDL has fallen back on drawing into memory, where there is no desktop to fit into.
 bool isHeadless() {
     return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
@@ -68,6 +53,37 @@ bool isMeantToBeHeadless() {
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return driver && std::string_view(driver) == "offscreen";
 }
+
+/// Where the display was looked for, as the player set it.
+std::string displayVariables() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value)
+            named += fmt::format("{}{}={}", named.empty() ? "" : ", ", variable, value);
+    return named.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : named;
+}
+
+struct VideoSystem {
+    VideoSystem() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "reach the display");
+        // A game that nobody sees would go on working and hold the save, so that the next start is refused.
+        if (isHeadless() && !isMeantToBeHeadless()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error(fmt::format("Cannot reach the display: none was found ({}). "
+                                                 "SDL_VIDEODRIVER=offscreen runs the game unseen.",
+                                                 displayVariables()));
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
 
 Size fittedToDesktop(Size size) {
     SDL_Rect desktop{};
@@ -156,8 +172,6 @@ void AppWindow::open(const std::string& title) {
     m_native.reset();
     m_native = std::make_unique<Native>(title, m_screenSize);
     keepDriverLoaded();
-    if (isHeadless() && !isMeantToBeHeadless())
-        Diagnostics::trace("No display was found, so the game runs unseen.");
 
     // The system hears of this wish only while there is a window.
     Device::instance().setKeepAwake(Device::instance().keepsAwake());

@@ -31,7 +31,8 @@ public:
     /// Reaches the display, which `open` does first otherwise, and keeps it until the end. SDL may fork a
     /// helper while its video starts, and a child forked beside a thread that holds a lock, such as the
     /// heap's, hangs before it can run its program: so the launch does this before it starts any thread.
-    /// Throws `std::runtime_error` with the reason when there is no display.
+    /// Throws `std::runtime_error` with the reason when there is no display. Drawing into memory instead,
+    /// which SDL falls back on, counts as none unless SDL_VIDEODRIVER asks for it.
     void startVideo();
 
     /// Throws `std::runtime_error` with the reason when there is no display or no OpenGL ES 2.

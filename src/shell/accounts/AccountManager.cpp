@@ -154,12 +154,12 @@ void AccountManager::resumeAccount(const AccountReply& reply) {
     auto& store = LoginModelLocator::instance();
     store.userID = reply.field(quick::userId);
     if (reply.fieldCount() > quick::token && reply.field(quick::platformUid) != "0") {
-        store.userName.clear();
+        useAccount({.userName = {}, .password = store.userPassword});
         store.platformUid = reply.field(quick::platformUid);
         instance().m_cookieToken = reply.field(quick::token);
         LoginManager::doLogin(/*cookieLogin=*/true);
     } else {
-        store.userName = reply.field(quick::name);
+        useAccount({.userName = reply.field(quick::name), .password = store.userPassword});
         WindowManager::setCurrentWindow(WindowType::DIALOG_LOGIN);
     }
     tell("system.accountExist.@text");

@@ -24,7 +24,8 @@ public:
     /// platform's own answer rather than a failure to reach it.
     using NameCheck = Callback<void(const std::string& refusal, bool answered)>;
 
-    /// Makes it the account store's current one, without saving.
+    /// Makes it the account store's current one, without saving. Every change of the user comes through
+    /// here, so that no archive asked for under the last one reaches them.
     static void useAccount(const Credentials& account);
 
     /// `onComplete` is not called when the answer makes no sense.

@@ -97,6 +97,7 @@ TEST_F(ArchiveTest, AFaultAnywhereInTheArchiveChangesNothing) {
         [](auto&, auto& mine) { mine.warehouse = {}; },
         [](auto&, auto& mine) { mine.elevator.edit().allDirectorSet = {}; },
         [](auto&, auto& mine) { mine.elevator.edit().boxCashNumber = "-5"; },
+        [](auto&, auto& mine) { mine.warehouse.edit().allDirectorSet.edit().hireDirectorTimes = -1; },
         [](auto&, auto& mine) { mine.elevator.edit().level = 1'000'000; },
         [](auto&, auto& mine) { mine.elevator.edit().assignedDirectorId = 99; },
         [](auto&, auto& mine) { mine.shaftSet.edit().shafts.clear(); },

@@ -172,13 +172,15 @@ TEST_F(SaveTest, AFailedSaveChangesNothingIsToldOnceAndStaysPending) {
     EXPECT_TRUE(ShopModelLocator::gifts().chargeGift1Received);
 }
 
-/// A save of a mine and a manager, and a process that has not read it yet and has no tables.
+/// A save of a mine, a manager and a boost that was bought and used at once, which leaves none held, and a
+/// process that has not read it yet and has no tables.
 class UnreadSaveTest : public SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
         playWithCash(1000);
         world().updataManagerData({.managerId = 1, .costValue = 100});
+        ShopModelLocator::userItem(test::timedBoost2, false);
         frames();
         StageTest::restartProcess();
     }
@@ -257,7 +259,17 @@ INSTANTIATE_TEST_SUITE_P(
            std::pair("UPDATE mineInfo SET notCollectedIdleCash = '-7'", "negative notCollectedIdleCash"),
            std::pair("UPDATE mineInfo SET idleCashIps = '-0.25'", "negative idleCashIps"),
            std::pair("UPDATE mineInfo SET activeCashIps = '-2.5'", "negative activeCashIps"),
-           std::pair("UPDATE manager SET costValue = '-100'", "negative costValue")),
+           std::pair("UPDATE manager SET costValue = '-100'", "negative costValue"),
+           // Nor any count, nor any length of time.
+           std::pair("UPDATE mineInfo SET mineBuyTimes = -1", "negative mineBuyTimes"),
+           std::pair("UPDATE mineInfo SET elevatorBuyTimes = -2", "negative elevatorBuyTimes"),
+           std::pair("UPDATE mineInfo SET haulerBuyTimes = -3", "negative haulerBuyTimes"),
+           std::pair("UPDATE mineInfo SET adLeftTimeSeconds = -60", "negative adLeftTimeSeconds"),
+           std::pair("UPDATE item SET count = -3", "Item 1001 has a negative count"),
+           std::pair("INSERT INTO item (templateID, startUseTime, totalTime, isActive, count) "
+                     "VALUES (424242, 0, 0, 0, -1)",
+                     "Item 424242 has a negative count"),
+           std::pair("UPDATE item SET totalTime = -600", "Item 1001 has a negative totalTime")),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(UnreadSaveTest, IsNotWrittenToBeforeTheTablesRefuseIt) {
@@ -287,6 +299,7 @@ TEST_F(UnreadSaveTest, TakesWhatWasAskedBeforeTheTablesOnceTheyFindItSound) {
     EXPECT_EQ(*wallet().goldValue, 1000);
     EXPECT_EQ(platform::KeyValueStores::instance().read("soundconfig").text("music"), "off");
     EXPECT_EQ(world().getManagerData(1).value().costValue, 100);
+    EXPECT_THAT(SQLlite::instance().loadItemsFromDB(), ElementsAre(Field(&ItemVO::count, 0)));
 }
 
 TEST_F(SaveTest, RecordsKeepTheirStoredFormsAndOneRowAKey) {

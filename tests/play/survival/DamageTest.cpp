@@ -2,6 +2,7 @@
 #include "config/tables/MetadataManager.hpp"
 #include "config/tables/RuvidMetadataManager.hpp"
 #include "mine/stations/ManagerItem.hpp"
+#include "model/save/SQLlite.hpp"
 #include "platform/core/StartError.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/files/Files.hpp"
@@ -177,6 +178,11 @@ TEST_F(DamagedSave, WithANegativeAmountAnywhereIsNamedAndLeftAsItIs) {
         {"ruvidStorageVaules", [](GameWorldModelLocator& world) { world.setRuvidStorageVaule(0, -5); }},
         {"ruvidStorageVaules", [](GameWorldModelLocator& world) { world.setRuvidStorageVaule(2, -5); }},
         {"notCollectedIdleCash", [](GameWorldModelLocator& world) { world.notCollectedIdleCash = -7; }},
+        {"negative mineBuyTimes", [](GameWorldModelLocator& world) { world.mineBuyTimes = -1; }},
+        {"Item 1103 has a negative count",
+         [](GameWorldModelLocator&) {
+             model::SQLlite::instance().updateItem({.templateID = 1103, .count = -3});
+         }},
     };
     for (const auto& [name, edit] : amounts) {
         SCOPED_TRACE(name);

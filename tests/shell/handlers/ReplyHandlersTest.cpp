@@ -228,11 +228,20 @@ TEST_F(ReplyHandlersTest, ADownloadTakesItsArchiveOnlyFromItsOwnReply) {
 TEST_F(ReplyHandlersTest, ASignInOrAnotherAccountForgetsTheDownloadsUnderWay) {
     const std::string archive = enterMineWithAnArchiveOfLevel40();
 
-    const std::vector<std::pair<std::string, void (*)()>> forgetters = {
+    loadServerList();
+    WindowManager::registWindow<Window>(WindowType::DIALOG_LOGIN);
+    const std::vector<std::pair<std::string, std::function<void()>>> forgetters = {
         {"sign-in", &shell::LoginManager::login},
         {"account",
          [] {
              shell::AccountManager::useAccount({"other", "secret"});
+         }},
+        // The platform knows the device's account, whose password the player is then asked for.
+        {"account resumed",
+         [this] {
+             standIn().script(standin::paths::accountCall("quickreg"), {.body = "ok:2:7:known"});
+             shell::AccountManager::quickUserRegister();
+             waitUntil([] { return LoginModelLocator::instance().userName == "known"; });
          }},
     };
     for (const auto& [name, forget] : forgetters) {
