@@ -101,6 +101,12 @@ protected:
 
     [[nodiscard]] std::string output() const { return contentOf(scratch() / "output.raw"); }
 
+    /// How far into the output something was last heard.
+    [[nodiscard]] std::size_t lastHeard() const {
+        const std::size_t last = output().find_last_not_of('\0');
+        return last == std::string::npos ? 0 : last;
+    }
+
     [[nodiscard]] static Bytes clickFile() {
         return toBytes(contentOf(platform::Directories::instance().application / click));
     }
@@ -128,6 +134,21 @@ TEST_F(SoundTest, NothingIsHeardOfAStoppedOrSilencedChannel) {
     Sound::load(click, Sound::Kind::Effect)->play()->stop();
     waitUntil([&] { return output().size() > 40'000; });
     EXPECT_FALSE(heard());
+}
+
+TEST_F(SoundTest, MusicLoopsUntilALaterOneTakesItsPlace) {
+    recordOutput();
+    const auto first = Sound::decode(clickFile(), Sound::Kind::Music);
+    const std::size_t play = first->length() * Sound::sampleRate / 1s * 4;
+    first->play({.loops = 9999});
+    waitUntil([&] { return output().size() > 4 * play; });
+    EXPECT_GT(lastHeard(), 3 * play);
+
+    Sound::decode(clickFile(), Sound::Kind::Music)->play({.volume = 0});
+    const std::size_t replacedAt = output().size();
+    waitUntil([&] { return output().size() > replacedAt + 3 * play; });
+    constexpr std::size_t mixedAhead = 2 * 4096;
+    EXPECT_LT(lastHeard(), replacedAt + mixedAhead);
 }
 
 TEST_F(SoundTest, AChannelFollowsTheClockThroughItsLoops) {
