@@ -63,6 +63,7 @@ class StreamVoice final : public Voice {
 public:
     StreamVoice(AudioDevice& device, Mp3Decoder& decoder, const Playback& playback)
         : m_device(device), m_decoder(decoder), m_playsLeft(playback.loops + std::int64_t{1}) {
+        // The voice before may be one of the same music, whose decoder this one takes over.
         mixer().Mix_HookMusic(nullptr, nullptr);
         m_device.music = this;
         setVolume(playback.volume);
@@ -124,7 +125,7 @@ public:
     [[nodiscard]] bool isDecodable() const { return m_decoder != nullptr; }
 
     Milliseconds length() const override {
-        return Milliseconds(1s) * m_decoder->length() / Sound::sampleRate;
+        return std::chrono::round<Milliseconds>(Seconds(1s) * m_decoder->length() / Sound::sampleRate);
     }
 
     std::unique_ptr<Voice> play(const Playback& playback) override {
