@@ -26,10 +26,6 @@ void MixerLibrary::freeChunk(Mix_Chunk* chunk) {
     mixer().Mix_FreeChunk(chunk);
 }
 
-void MixerLibrary::freeMusic(Mix_Music* music) {
-    mixer().Mix_FreeMusic(music);
-}
-
 AudioDevice::AudioDevice() {
     try {
         static_cast<void>(mixer());

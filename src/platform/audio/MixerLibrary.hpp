@@ -14,23 +14,16 @@ class MixerLibrary {
 public:
     RUVID_IMPORT(m_library, Mix_AllocateChannels);
     RUVID_IMPORT(m_library, Mix_CloseAudio);
-    RUVID_IMPORT(m_library, Mix_FadeInMusicPos);
     RUVID_IMPORT(m_library, Mix_FreeChunk);
-    RUVID_IMPORT(m_library, Mix_FreeMusic);
-    RUVID_IMPORT(m_library, Mix_HaltMusic);
-    RUVID_IMPORT(m_library, Mix_LoadMUSType_RW);
-    RUVID_IMPORT(m_library, Mix_LoadWAV_RW);
-    RUVID_IMPORT(m_library, Mix_MusicDuration);
+    RUVID_IMPORT(m_library, Mix_HookMusic);
     RUVID_IMPORT(m_library, Mix_OpenAudioDevice);
     RUVID_IMPORT(m_library, Mix_PlayChannel);
     RUVID_IMPORT(m_library, Mix_QuickLoad_RAW);
     RUVID_IMPORT(m_library, Mix_Quit);
     RUVID_IMPORT(m_library, Mix_VolumeChunk);
-    RUVID_IMPORT(m_library, Mix_VolumeMusic);
 
     /// For a `Handle`.
     static void freeChunk(Mix_Chunk* chunk);
-    static void freeMusic(Mix_Music* music);
 };
 
 /// Throws `LibraryError` when the library is not installed.

@@ -2,9 +2,13 @@
 
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/MixerLibrary.hpp"
+#include "platform/audio/Mp3Decoder.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Numbers.hpp"
+
+#include <array>
+#include <atomic>
 
 namespace ruvid::platform {
 
@@ -15,18 +19,6 @@ constexpr int anyChannel = -1;
 
 int mixerVolume(double volume) {
     return toInt32(std::round(volume * MIX_MAX_VOLUME));
-}
-
-SDL_RWops* readerOf(ByteView bytes) {
-    return SDL_RWFromConstMem(bytes.data(), toInt32(bytes.size()));
-}
-
-/// Whether `file` begins as an MP3 does, with its tag or with the sync of its first frame, as SDL_mixer tells
-/// one. Its loader of effects guesses the format from the content, and takes what it knows nothing of for a
-/// tracker module, so a sound from outside could reach a dozen decoders; the game's sounds are all MP3s.
-bool isMp3(ByteView file) {
-    return asText(file).starts_with("ID3") ||
-           (file.size() >= 2 && file[0] == 0xFF && (file[1] & 0xE6) == 0xE2);
 }
 
 class SampleVoice final : public Voice {
@@ -64,68 +56,102 @@ private:
     Bytes m_samples;
 };
 
+/// The one music that is heard, decoded as the sound card asks for it, on its thread. The mixer calls it
+/// under its lock, which a later music takes too to put itself in its place: from then on this voice is
+/// never called again, and may go.
 class StreamVoice final : public Voice {
 public:
-    StreamVoice(AudioDevice& device, Mix_Music& music, const Playback& playback) : m_device(device) {
+    StreamVoice(AudioDevice& device, Mp3Decoder& decoder, const Playback& playback)
+        : m_device(device), m_decoder(decoder), m_playsLeft(playback.loops + std::int64_t{1}) {
+        // The voice before may be one of the same music, whose decoder this one takes over.
+        mixer().Mix_HookMusic(nullptr, nullptr);
         m_device.music = this;
-        mixer().Mix_HaltMusic();
         setVolume(playback.volume);
-        mixer().Mix_FadeInMusicPos(&music, toInt32(playback.loops + 1.0), 0, Seconds(playback.start).count());
+        if (!m_decoder.seek(playback.start * Sound::sampleRate / 1s))
+            m_decoder.seek(0);
+        mixer().Mix_HookMusic(mix, this);
     }
 
     ~StreamVoice() override {
         if (isReplaced())
             return;
-        mixer().Mix_HaltMusic();
+        mixer().Mix_HookMusic(nullptr, nullptr);
         m_device.music = nullptr;
     }
 
-    void setVolume(double volume) override {
-        if (!isReplaced())
-            mixer().Mix_VolumeMusic(mixerVolume(volume));
-    }
+    void setVolume(double volume) override { m_volume = mixerVolume(volume); }
 
     bool isReplaced() const override { return m_device.music != this; }
 
 private:
+    static void SDLCALL mix(void* voice, Uint8* stream, int size) {
+        static_cast<StreamVoice*>(voice)->mix(std::span(stream, static_cast<std::size_t>(size)));
+    }
+
+    void mix(std::span<std::uint8_t> stream) {
+        while (!stream.empty() && m_playsLeft > 0) {
+            const auto samples = std::span(m_samples).first(std::min(stream.size(), m_samples.size()));
+            const std::size_t decoded = m_decoder.read(samples);
+            SDL_MixAudioFormat(stream.data(), samples.data(), AUDIO_S16SYS, static_cast<Uint32>(decoded),
+                               m_volume);
+            stream = stream.subspan(decoded);
+            m_playedSome = m_playedSome || decoded > 0;
+            if (decoded < samples.size())
+                startAgain();
+        }
+    }
+
+    void startAgain() {
+        // A play that gave nothing met damage that would give nothing again.
+        if (--m_playsLeft == 0 || !m_playedSome || !m_decoder.seek(0))
+            m_playsLeft = 0;
+        m_playedSome = false;
+    }
+
     AudioDevice& m_device;
+    Mp3Decoder& m_decoder;
+    std::int64_t m_playsLeft;
+    bool m_playedSome = false;
+    std::atomic<int> m_volume = 0;
+    std::array<std::uint8_t, 16 * 1024> m_samples{};
 };
 
+/// The file stays compressed, some tenth of its samples, and is decoded only while it plays.
 class StreamRecording final : public Recording {
 public:
     StreamRecording(std::shared_ptr<AudioDevice> device, Bytes file)
-        : m_device(std::move(device)),
-          m_file(std::move(file)),
-          m_music(mixer().Mix_LoadMUSType_RW(readerOf(m_file), MUS_MP3, SDL_TRUE)) {
-        if (m_music)
-            m_length = std::chrono::round<Milliseconds>(Seconds(mixer().Mix_MusicDuration(m_music.get())));
+        : m_device(std::move(device)), m_file(std::move(file)), m_decoder(Mp3Decoder::open(m_file)) {}
+
+    [[nodiscard]] bool isDecodable() const { return m_decoder != nullptr; }
+
+    Milliseconds length() const override {
+        return std::chrono::round<Milliseconds>(Seconds(1s) * m_decoder->length() / Sound::sampleRate);
     }
 
-    Milliseconds length() const override { return m_length; }
-
     std::unique_ptr<Voice> play(const Playback& playback) override {
-        return std::make_unique<StreamVoice>(*m_device, *m_music, playback);
+        return std::make_unique<StreamVoice>(*m_device, *m_decoder, playback);
     }
 
 private:
     std::shared_ptr<AudioDevice> m_device;
     Bytes m_file;
-    Handle<Mix_Music, MixerLibrary::freeMusic> m_music;
-    Milliseconds m_length{};
+    std::unique_ptr<Mp3Decoder> m_decoder;
 };
 
 } // namespace
 
 std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> device, ByteView file) {
-    if (!isMp3(file))
+    const auto decoder = Mp3Decoder::open(file);
+    if (!decoder)
         return nullptr;
-    const Handle<Mix_Chunk, MixerLibrary::freeChunk> chunk(mixer().Mix_LoadWAV_RW(readerOf(file), SDL_TRUE));
-    return chunk ? ofSamples(std::move(device), Bytes(chunk->abuf, chunk->abuf + chunk->alen)) : nullptr;
+    Bytes samples(static_cast<std::size_t>(decoder->length() * bytesPerFrame));
+    samples.resize(decoder->read(samples));
+    return samples.empty() ? nullptr : ofSamples(std::move(device), std::move(samples));
 }
 
 std::unique_ptr<Recording> Recording::streamed(std::shared_ptr<AudioDevice> device, Bytes file) {
     auto recording = std::make_unique<StreamRecording>(std::move(device), std::move(file));
-    return recording->length() > 0ms ? std::move(recording) : nullptr;
+    return recording->isDecodable() ? std::move(recording) : nullptr;
 }
 
 std::unique_ptr<Recording> Recording::ofSamples(std::shared_ptr<AudioDevice> device, Bytes samples) {

@@ -1,6 +1,7 @@
 #include "platform/audio/Sound.hpp"
 
 #include "platform/core/Diagnostics.hpp"
+#include "platform/files/Directories.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
 
 #include <cstdlib>
@@ -13,12 +14,102 @@ using platform::Sound;
 const std::string click = "media/en_US/sound/sound_click.mp3";
 const std::string music = "media/en_US/sound/music_background.mp3";
 
+/// The parts of a tag that a writer puts in front of the sound. A frame of ID3v2.4 gives its size in seven
+/// bits a byte, one of ID3v2.3 in eight.
+struct Id3v2 {
+    int version = 3;
+    std::vector<std::pair<std::string_view, Bytes>> frames;
+    int padding = 0;
+    bool footer = false;
+};
+
+void appendBigEndian(Bytes& bytes, std::uint32_t value, int bitsPerByte = 8) {
+    for (int byte = 3; byte >= 0; --byte)
+        bytes.push_back(static_cast<std::uint8_t>((value >> byte * bitsPerByte) & ((1u << bitsPerByte) - 1)));
+}
+
+void append(Bytes& bytes, std::string_view text) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+Bytes tagged(const Id3v2& tag, ByteView sound) {
+    Bytes body;
+    for (const auto& [id, content] : tag.frames) {
+        append(body, id);
+        appendBigEndian(body, static_cast<std::uint32_t>(content.size()), tag.version == 4 ? 7 : 8);
+        body.insert(body.end(), {0, 0});
+        body.insert(body.end(), content.begin(), content.end());
+    }
+    body.resize(body.size() + tag.padding);
+
+    const auto header = [&](std::string_view mark) {
+        Bytes bytes = toBytes(mark);
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(tag.version), 0,
+                                   tag.footer ? std::uint8_t{0x10} : std::uint8_t{0}});
+        appendBigEndian(bytes, static_cast<std::uint32_t>(body.size()), 7);
+        return bytes;
+    };
+    Bytes file = header("ID3");
+    file.insert(file.end(), body.begin(), body.end());
+    if (tag.footer) {
+        const Bytes footer = header("3DI");
+        file.insert(file.end(), footer.begin(), footer.end());
+    }
+    file.insert(file.end(), sound.begin(), sound.end());
+    return file;
+}
+
+/// An ID3v1 tag of title and artist, and an APEv2 tag of one item, as they follow the sound.
+Bytes id3v1() {
+    Bytes tag = toBytes("TAGA title");
+    tag.resize(33, 0);
+    append(tag, "An artist");
+    tag.resize(128, 0);
+    return tag;
+}
+
+Bytes ape() {
+    Bytes item;
+    const auto appendLittleEndian = [](Bytes& bytes, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte)
+            bytes.push_back(static_cast<std::uint8_t>(value >> 8 * byte));
+    };
+    appendLittleEndian(item, 7);
+    appendLittleEndian(item, 0);
+    append(item, "Title");
+    item.push_back(0);
+    append(item, "A title");
+
+    Bytes tag = item;
+    append(tag, "APETAGEX");
+    for (const std::uint32_t field : {2000u, static_cast<std::uint32_t>(item.size() + 32), 1u, 0u})
+        appendLittleEndian(tag, field);
+    tag.resize(tag.size() + 8, 0);
+    return tag;
+}
+
+Bytes text(std::string_view content) {
+    Bytes bytes{0};
+    append(bytes, content);
+    return bytes;
+}
+
 class SoundTest : public DeviceTest {
 protected:
     /// Whether anything but silence has reached the sound card that `recordOutput` put in.
     [[nodiscard]] bool heard() const { return output().find_first_not_of('\0') != std::string::npos; }
 
     [[nodiscard]] std::string output() const { return contentOf(scratch() / "output.raw"); }
+
+    /// How far into the output something was last heard.
+    [[nodiscard]] std::size_t lastHeard() const {
+        const std::size_t last = output().find_last_not_of('\0');
+        return last == std::string::npos ? 0 : last;
+    }
+
+    [[nodiscard]] static Bytes clickFile() {
+        return toBytes(contentOf(platform::Directories::instance().application / click));
+    }
 
     void recordOutput() const {
         setenv("SDL_AUDIODRIVER", "disk", true);
@@ -43,6 +134,21 @@ TEST_F(SoundTest, NothingIsHeardOfAStoppedOrSilencedChannel) {
     Sound::load(click, Sound::Kind::Effect)->play()->stop();
     waitUntil([&] { return output().size() > 40'000; });
     EXPECT_FALSE(heard());
+}
+
+TEST_F(SoundTest, MusicLoopsUntilALaterOneTakesItsPlace) {
+    recordOutput();
+    const auto first = Sound::decode(clickFile(), Sound::Kind::Music);
+    const std::size_t play = first->length() * Sound::sampleRate / 1s * 4;
+    first->play({.loops = 9999});
+    waitUntil([&] { return output().size() > 4 * play; });
+    EXPECT_GT(lastHeard(), 3 * play);
+
+    Sound::decode(clickFile(), Sound::Kind::Music)->play({.volume = 0});
+    const std::size_t replacedAt = output().size();
+    waitUntil([&] { return output().size() > replacedAt + 3 * play; });
+    constexpr std::size_t mixedAhead = 2 * 4096;
+    EXPECT_LT(lastHeard(), replacedAt + mixedAhead);
 }
 
 TEST_F(SoundTest, AChannelFollowsTheClockThroughItsLoops) {
@@ -93,6 +199,52 @@ TEST_F(SoundTest, OnlyAnMp3IsDecoded) {
     for (const Bytes& file : {wav, Bytes(5000, 'x')})
         EXPECT_FALSE(Sound::decode(file, Sound::Kind::Effect)->play()->isPlaying());
     EXPECT_EQ(problems, 2);
+}
+
+TEST_F(SoundTest, HonestTagsAroundTheSoundLeaveItWhole) {
+    const Bytes plain = clickFile();
+    const Milliseconds length = Sound::decode(plain, Sound::Kind::Effect)->length();
+    ASSERT_GT(length, 100ms);
+
+    Bytes picture = text("image/png");
+    picture.insert(picture.end(), {3, 0});
+    picture.resize(picture.size() + 2000, 0x89);
+    const std::vector<std::pair<std::string_view, Bytes>> frames{
+        {"TIT2", text("A title")}, {"TPE1", text("An artist")}, {"APIC", picture}};
+    Bytes withEndTags = plain;
+    for (const Bytes& tag : {id3v1(), ape()})
+        withEndTags.insert(withEndTags.end(), tag.begin(), tag.end());
+
+    for (const Bytes& file : {tagged({.version = 3, .frames = frames, .padding = 1024}, plain),
+                              tagged({.version = 4, .frames = frames, .padding = 300}, plain),
+                              tagged({.version = 4, .frames = frames, .footer = true}, plain), withEndTags})
+        for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music})
+            EXPECT_EQ(Sound::decode(file, kind)->length(), length);
+}
+
+TEST_F(SoundTest, HonestTagsDoNotSilenceEitherKind) {
+    recordOutput();
+    const Bytes file =
+        tagged({.version = 4, .frames = {{"TIT2", text("A title")}}, .padding = 100}, clickFile());
+    for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music}) {
+        Sound::decode(file, kind)->play();
+        waitUntil([&] { return heard(); });
+        restartProcess();
+        std::filesystem::remove(scratch() / "output.raw");
+    }
+}
+
+TEST_F(SoundTest, ATagFrameThatClaimsMoreThanTheTagHoldsIsRefused) {
+    // The tag holds 30 bytes; its one frame says it has a mebibyte. The start of a frame of sound follows.
+    Bytes title = text("A title");
+    title.resize(20, ' ');
+    Bytes file = tagged({.frames = {{"TIT2", title}}}, ByteView(clickFile()).first(14));
+    const std::array<std::uint8_t, 4> mebibyte{0, 0x10, 0, 0};
+    std::ranges::copy(mebibyte, file.begin() + 14);
+    ASSERT_EQ(file.size(), 54u);
+
+    for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music})
+        EXPECT_EQ(Sound::decode(file, kind)->length(), 0ms);
 }
 
 TEST_F(SoundTest, WithoutASoundCardTheGameIsSilent) {

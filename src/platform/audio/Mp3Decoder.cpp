@@ -1,0 +1,112 @@
+#include "platform/audio/Mp3Decoder.hpp"
+
+#include "platform/audio/Sound.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ruvid::platform {
+
+namespace {
+
+/// How far to look for the next frame past damage or junk: libmpg123's own default, which keeps a file of
+/// noise from being searched to its end.
+constexpr long resyncLimit = 1024;
+
+/// Tags are skipped, not parsed; and a stream that changes its rate or its channels halfway ends there.
+constexpr long flags = MPG123_QUIET | MPG123_SKIP_ID3V2 | MPG123_NO_FRANKENSTEIN;
+
+} // namespace
+
+const Mpg123Library& mpg123() {
+    static const Mpg123Library functions;
+    return functions;
+}
+
+void Mpg123Library::deleteHandle(mpg123_handle* handle) {
+    mpg123().mpg123_delete(handle);
+}
+
+Mp3Decoder::Mp3Decoder(ByteView file) : m_file(file) {}
+
+Mp3Decoder::~Mp3Decoder() = default;
+
+std::unique_ptr<Mp3Decoder> Mp3Decoder::open(ByteView file) {
+    const Mpg123Library* library = nullptr;
+    try {
+        library = &mpg123();
+    } catch (const LibraryError&) {
+        return nullptr;
+    }
+    const auto& f = *library;
+
+    std::unique_ptr<Mp3Decoder> decoder(new Mp3Decoder(file));
+    decoder->m_handle.reset(f.mpg123_new(nullptr, nullptr));
+    mpg123_handle* handle = decoder->m_handle.get();
+    if (!handle)
+        return nullptr;
+    const bool opened =
+        f.mpg123_param(handle, MPG123_ADD_FLAGS, flags, 0) == MPG123_OK &&
+        f.mpg123_param(handle, MPG123_RESYNC_LIMIT, resyncLimit, 0) == MPG123_OK &&
+        f.mpg123_format_none(handle) == MPG123_OK &&
+        f.mpg123_format(handle, Sound::sampleRate, MPG123_STEREO, MPG123_ENC_SIGNED_16) == MPG123_OK &&
+        f.mpg123_replace_reader_handle(handle, readFile, seekFile, nullptr) == MPG123_OK &&
+        f.mpg123_open_handle(handle, decoder.get()) == MPG123_OK;
+    if (!opened)
+        return nullptr;
+
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+    // The scan walks the frames' headers, for a length to the sample and a place to seek to.
+    if (f.mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK ||
+        f.mpg123_scan(handle) != MPG123_OK)
+        return nullptr;
+    decoder->m_length = f.mpg123_length(handle);
+    return decoder->m_length > 0 ? std::move(decoder) : nullptr;
+}
+
+std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples) {
+    std::size_t written = 0;
+    while (written < samples.size()) {
+        std::size_t done = 0;
+        const int result =
+            mpg123().mpg123_read(m_handle.get(), samples.data() + written, samples.size() - written, &done);
+        written += done;
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
+            break;
+        if (done == 0 && result == MPG123_OK)
+            break;
+    }
+    return written;
+}
+
+bool Mp3Decoder::seek(std::int64_t sample) {
+    return sample < m_length &&
+           mpg123().mpg123_seek(m_handle.get(), static_cast<off_t>(sample), SEEK_SET) >= 0;
+}
+
+mpg123_ssize_t Mp3Decoder::readFile(void* decoder, void* buffer, std::size_t size) {
+    auto& self = *static_cast<Mp3Decoder*>(decoder);
+    const std::size_t count = std::min(size, self.m_file.size() - self.m_position);
+    if (count > 0)
+        std::memcpy(buffer, self.m_file.data() + self.m_position, count);
+    self.m_position += count;
+    return static_cast<mpg123_ssize_t>(count);
+}
+
+off_t Mp3Decoder::seekFile(void* decoder, off_t offset, int whence) {
+    auto& self = *static_cast<Mp3Decoder*>(decoder);
+    const auto size = static_cast<off_t>(self.m_file.size());
+    if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END)
+        return -1;
+    const off_t from = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? static_cast<off_t>(self.m_position)
+                                            : size;
+    if (offset < -from || offset > size - from)
+        return -1;
+    self.m_position = static_cast<std::size_t>(from + offset);
+    return from + offset;
+}
+
+} // namespace ruvid::platform
