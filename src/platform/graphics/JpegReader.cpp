@@ -49,11 +49,11 @@ constexpr long largestSamples = 3L * 8192 * 8192;
 constexpr long largestNeed = largestSamples * static_cast<long>(sizeof(JCOEF)) + 8192L * 8192 * sizeof(Pixel);
 
 /// Each scan decodes every block of its colours however few bytes it has, and a block of no data can take as
-/// long as one of a photograph: 10 ns by Huffman coding, up to 150 by arithmetic coding. So the scans stop at
+/// long as one of a photograph: 10 ns by Huffman coding, up to 100 by arithmetic coding. So the scans stop at
 /// more blocks than the largest picture within `largestNeed` decodes: libjpeg's own progression decodes each
 /// block six times, and the most blocks come in four colours at full resolution, 128 bytes of coefficients
-/// and 64 of pixels for each. 21 million blocks take up to 3.3 s, where honest pictures of that size take 2.5
-/// to 4.
+/// and 64 of pixels for each. 21 million blocks of no data take up to 2 s, where an honest picture of so many
+/// takes 3.
 constexpr long blockBytes = DCTSIZE2 * sizeof(JCOEF);
 constexpr long mostBlocksDecoded = largestNeed / (blockBytes + DCTSIZE2 * sizeof(Pixel) / 4) * 6;
 
