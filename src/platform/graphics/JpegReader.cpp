@@ -158,12 +158,11 @@ Size JpegReader::size() const {
 }
 
 Bitmap JpegReader::read() {
-    const long coefficients = coefficientBytes(m_decoder->decompression);
-    if (coefficients + pixelBytes(m_decoder->decompression) > largestNeed)
-        throw PictureError("the picture would take more memory to decode than any that the game shows");
-
     const bool fourColors = m_decoder->decompression.num_components == 4;
     attempt([&](jpeg_decompress_struct& decompression) {
+        const long coefficients = coefficientBytes(decompression);
+        if (coefficients + pixelBytes(decompression) > largestNeed)
+            throw PictureError("the picture would take more memory to decode than any that the game shows");
         decompression.out_color_space = fourColors ? JCS_CMYK : JCS_EXT_RGBA;
         // libjpeg would spill beyond this into files, which it cannot, and so refuses before it takes any.
         decompression.mem->max_memory_to_use = coefficients + forTablesAndRows;
