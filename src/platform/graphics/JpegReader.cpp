@@ -3,6 +3,7 @@
 #include "platform/core/SharedLibrary.hpp"
 
 #include <csetjmp>
+#include <span>
 #include <string>
 
 // jpeglib.h takes FILE and size_t from the headers before it.
@@ -26,6 +27,7 @@ public:
     RUVID_IMPORT(m_library, jpeg_CreateDecompress);
     RUVID_IMPORT(m_library, jpeg_mem_src);
     RUVID_IMPORT(m_library, jpeg_read_header);
+    RUVID_IMPORT(m_library, jpeg_has_multiple_scans);
     RUVID_IMPORT(m_library, jpeg_start_decompress);
     RUVID_IMPORT(m_library, jpeg_read_scanlines);
     RUVID_IMPORT(m_library, jpeg_finish_decompress);
@@ -36,21 +38,44 @@ const JpegLibrary& jpegs() {
     return openedOrThrow<JpegLibrary, PictureError>();
 }
 
-/// libjpeg's own progression writes at most 18 scans, for four colours, and other encoders write fewer. Each
-/// scan is a pass over every block of its colours however few bytes it has, 10 to 15 ms for one colour of a
-/// picture of the largest size, so that a file of a thousand empty scans, 11 KB, would hold the game for more
-/// than 10 seconds. At this many it is refused within one.
+/// libjpeg's own progression writes at most 18 scans, for four colours, and other encoders write fewer.
 constexpr int mostScans = 64;
 
-/// libjpeg may take as much memory as the picture's pixels and half again, and some more for its tables and
-/// rows. A picture of several scans keeps two bytes for each of its samples until the last scan: six bytes a
-/// pixel for colour at full resolution, where a pixel of ours takes four. Only four colours at full
-/// resolution need more, and there a file of some 150 bytes could otherwise claim 512 MB.
-long workingMemory(Size size) {
-    constexpr long forTablesAndRows = 16L << 20;
-    return static_cast<long>(size.width) * size.height * static_cast<long>(sizeof(Pixel)) * 3 / 2 +
-           forTablesAndRows;
+/// The largest picture that the game takes: 8192 square, in three colours at full resolution, and in several
+/// scans, for which libjpeg keeps every coefficient, two bytes a sample, until the last, and our pixels take
+/// four bytes each. A picture whose headers ask for more is refused; within that, a picture of four colours
+/// at full resolution may be as large as some 7400 square.
+constexpr long largestSamples = 3L * 8192 * 8192;
+constexpr long largestNeed = largestSamples * static_cast<long>(sizeof(JCOEF)) + 8192L * 8192 * sizeof(Pixel);
+
+/// Each scan decodes every block of its colours however few bytes it has, and a block of no data can take as
+/// long as one of a photograph: 10 ns by Huffman coding, up to 100 by arithmetic coding. So the scans stop at
+/// more blocks than the largest picture within `largestNeed` decodes: libjpeg's own progression decodes each
+/// block six times, and the most blocks come in four colours at full resolution, 128 bytes of coefficients
+/// and 64 of pixels for each. 21 million blocks of no data take up to 2 s, where an honest picture of so many
+/// takes 3.
+constexpr long blockBytes = DCTSIZE2 * sizeof(JCOEF);
+constexpr long mostBlocksDecoded = largestNeed / (blockBytes + DCTSIZE2 * sizeof(Pixel) / 4) * 6;
+
+/// The coefficients that libjpeg keeps for a picture of several scans, by its headers: whole rows of sampling
+/// units of blocks for each colour.
+long coefficientBytes(const jpeg_decompress_struct& decompression) {
+    if (!jpegs().jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&decompression)))
+        return 0;
+    const auto roundedUp = [](long blocks, long unit) { return (blocks + unit - 1) / unit * unit; };
+    long bytes = 0;
+    for (const jpeg_component_info& color : std::span(decompression.comp_info, decompression.num_components))
+        bytes += roundedUp(color.width_in_blocks, color.h_samp_factor) *
+                 roundedUp(color.height_in_blocks, color.v_samp_factor) * blockBytes;
+    return bytes;
 }
+
+long pixelBytes(const jpeg_decompress_struct& decompression) {
+    return static_cast<long>(decompression.image_width) * decompression.image_height * sizeof(Pixel);
+}
+
+/// Room for libjpeg's tables and rows beside the coefficients.
+constexpr long forTablesAndRows = 16L << 20;
 
 } // namespace
 
@@ -60,6 +85,7 @@ struct JpegReader::Decoder {
     jpeg_progress_mgr progress{};
     std::jmp_buf failed{};
     std::string reason;
+    long blocksDecoded = 0;
     jpeg_decompress_struct decompression{};
 
     Decoder() {
@@ -68,7 +94,7 @@ struct JpegReader::Decoder {
         errors.error_exit = fail;
         // A damaged picture is told once, by the error that refuses it.
         errors.output_message = [](j_common_ptr) {};
-        progress.progress_monitor = countScans;
+        progress.progress_monitor = countWork;
     }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
@@ -83,16 +109,28 @@ struct JpegReader::Decoder {
     [[noreturn]] static void fail(j_common_ptr common) {
         // Its memory would have to spill into files, which this libjpeg cannot.
         if (common->err->msg_code == JERR_NO_BACKING_STORE)
-            stop(common, "the picture would take more memory to decode than its size allows");
+            stop(common, "the picture would take more memory to decode than its headers say");
         char reason[JMSG_LENGTH_MAX];
         common->err->format_message(common, reason);
         stop(common, reason);
     }
 
-    /// Called at every row of blocks, of every scan.
-    static void countScans(j_common_ptr common) {
-        if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > mostScans)
+    /// Called before each row of blocks of each scan, while the scans of a picture of several are read, and
+    /// once more before the markers after each scan.
+    static void countWork(j_common_ptr common) {
+        auto& decompression = *reinterpret_cast<j_decompress_ptr>(common);
+        if (decompression.input_scan_number > mostScans)
             stop(common, "the picture has more scans than encoders write");
+        if (decompression.input_iMCU_row >= decompression.total_iMCU_rows)
+            return;
+        // A row of units of blocks, where a scan of one colour makes each block a unit of its own.
+        const long rowBlocks =
+            static_cast<long>(decompression.MCUs_per_row) * decompression.blocks_in_MCU *
+            (decompression.comps_in_scan == 1 ? decompression.cur_comp_info[0]->v_samp_factor : 1);
+        auto* decoder = static_cast<Decoder*>(common->client_data);
+        decoder->blocksDecoded += rowBlocks;
+        if (decoder->blocksDecoded > mostBlocksDecoded)
+            stop(common, "the picture would take longer to decode than any that the game shows");
     }
 };
 
@@ -122,10 +160,17 @@ Size JpegReader::size() const {
 Bitmap JpegReader::read() {
     const bool fourColors = m_decoder->decompression.num_components == 4;
     attempt([&](jpeg_decompress_struct& decompression) {
+        const long coefficients = coefficientBytes(decompression);
+        if (coefficients + pixelBytes(decompression) > largestNeed)
+            throw PictureError("the picture would take more memory to decode than any that the game shows");
         decompression.out_color_space = fourColors ? JCS_CMYK : JCS_EXT_RGBA;
-        decompression.mem->max_memory_to_use = workingMemory(size());
+        // libjpeg would spill beyond this into files, which it cannot, and so refuses before it takes any.
+        decompression.mem->max_memory_to_use = coefficients + forTablesAndRows;
         decompression.progress = &m_decoder->progress;
         jpegs().jpeg_start_decompress(&decompression);
+        // The scans of a picture of several have all been read. A single one is decoded with the rows below,
+        // and costs what the size of the picture allows.
+        decompression.progress = nullptr;
     });
 
     const jpeg_decompress_struct& output = m_decoder->decompression;

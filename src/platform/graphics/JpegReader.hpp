@@ -9,9 +9,10 @@ namespace ruvid::platform {
 /// Decodes a JPEG with libjpeg. The size is read from the headers by the very reader that then decodes the
 /// pixels, so that a frame header it skips, or one that it finds where a walk of the segments would not,
 /// cannot size the picture otherwise than checked. A few bytes can still ask for much work and memory: a scan
-/// costs a pass over the whole picture however short it is, and one of several scans keeps every coefficient
-/// until its last. So libjpeg stops at more scans than encoders write, and at more memory than the pixels
-/// themselves take. Throws `PictureError`.
+/// decodes every block of its colours however short it is, and one of several scans keeps every coefficient
+/// until its last. So libjpeg stops at more scans than encoders write and at more blocks than the largest
+/// picture of the game decodes, and a picture whose headers ask for more memory than that one is refused
+/// before anything large is taken. Throws `PictureError`.
 class JpegReader {
 public:
     /// Reads the headers.

@@ -239,33 +239,48 @@ long peakMegabytes(Work work) {
 }
 
 TEST(BitmapTest, StopsAJpegAtMoreScansThanEncodersWrite) {
-    EXPECT_EQ(Bitmap::decode(progressiveJpeg(64, 1, 63)).size(), Size(64, 64));
-    EXPECT_THROW((void)Bitmap::decode(progressiveJpeg(64, 1, 64)), platform::PictureError);
-
-    // 11 KB, and each scan a pass over 8192 by 8192 pixels.
-    const Bytes manyScans = progressiveJpeg(8192, 1, 1100);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW((void)Bitmap::decode(manyScans), platform::PictureError);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg({.side = 64, .acScans = 63})).size(), Size(64, 64));
+    EXPECT_THROW((void)Bitmap::decode(progressiveJpeg({.side = 64, .acScans = 64})), platform::PictureError);
 }
 
-TEST(BitmapTest, RefusesAJpegThatWouldTakeMoreMemoryThanItsPixels) {
+TEST(BitmapTest, StopsAJpegAtMoreBlocksThanTheLargestPictureOfTheGameDecodes) {
+    // Each scan decodes every block of its colours, however few bytes it has: a scan of three colours of 4096
+    // square 786,432 of them. 26 such scans come within what the largest picture costs, and 27 do not.
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg({.side = 4096, .colors = 3, .dcScans = 26})).size(),
+              Size(4096, 4096));
+
+    // Each is some hundreds of bytes, and would hold the game for seconds.
+    const std::vector<std::pair<std::string_view, Bytes>> files{
+        {"one scan too many", progressiveJpeg({.side = 4096, .colors = 3, .dcScans = 27})},
+        {"arithmetic coding", progressiveJpeg({.side = 8192, .acScans = 40, .arithmetic = true})},
+        {"a restart at every block", progressiveJpeg({.side = 8192, .acScans = 40, .restartInterval = 1})},
+        {"a thousand scans, 11 KB", progressiveJpeg({.side = 8192, .acScans = 1100})},
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [what, file] : files)
+        EXPECT_THAT([&] { (void)Bitmap::decode(file); },
+                    testing::ThrowsMessage<platform::PictureError>(testing::HasSubstr("longer")))
+            << what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+TEST(BitmapTest, RefusesAJpegThatWouldTakeMoreMemoryThanTheLargestPictureOfTheGame) {
     // 151 bytes, whose four colours of 8192 by 8192 would keep 512 MB of coefficients.
-    const Bytes fourColors = progressiveJpeg(8192, 4, 0);
+    const Bytes fourColors = progressiveJpeg({.side = 8192, .colors = 4});
     const long peak =
         peakMegabytes([&] { EXPECT_THROW((void)Bitmap::decode(fourColors), platform::PictureError); });
     EXPECT_LT(peak, 32);
 
-    // Three colours at full resolution keep 96 MB where their pixels take 64.
-    EXPECT_EQ(Bitmap::decode(progressiveJpeg(4096, 3, 0)).size(), Size(4096, 4096));
-    EXPECT_EQ(Bitmap::decode(progressiveJpeg(256, 4, 0)).size(), Size(256, 256));
+    // Four colours at full resolution, as print work writes them, keep eight bytes a pixel, and three six.
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg({.side = 3000, .colors = 4})).size(), Size(3000, 3000));
+    EXPECT_EQ(Bitmap::decode(progressiveJpeg({.side = 4096, .colors = 3})).size(), Size(4096, 4096));
 }
 
 TEST(BitmapTest, MeasuresJpegsAndGifsFromTheirHeadersAlone) {
     using namespace std::string_view_literals;
     // Each would be decoded to 8192 by 8192 pixels, 256 MB.
     const Bytes files[] = {
-        progressiveJpeg(8192, 4, 0),
+        progressiveJpeg({.side = 8192, .colors = 4}),
         toBytes("GIF89a\0\x20\0\x20\x80\0\0\0\0\0\xFF\xFF\xFF,\0\0\0\0\0\x20\0\x20\0\2\2\x44\1\0;"sv),
     };
     for (const Bytes& file : files) {
