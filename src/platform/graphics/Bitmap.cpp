@@ -31,17 +31,13 @@ enum class Format { png, jpeg, gif };
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
-/// SDL_image's functions, for the interlaced PNGs that our own reader does not read and for writing PNGs.
-/// Linked, it and the libraries of its formats would add some 3 ms to every start, where the game's own
-/// pictures need none of them.
-///
-/// Its PNG loader, and never the one that guesses: that would try a dozen more formats on a file that the PNG
-/// loader refuses, and so decode what no size was checked for.
+/// SDL_image's functions, for writing PNGs; it reads none, since its loaders were not made for files from
+/// anywhere. Linked, it and the libraries of its formats would add some 3 ms to every start, where the game's
+/// own pictures need none of them.
 class ImageLibrary {
     SharedLibrary m_library{"SDL2_image-2.0", 0};
 
 public:
-    RUVID_IMPORT(m_library, IMG_LoadPNG_RW);
     RUVID_IMPORT(m_library, IMG_SavePNG_RW);
 };
 
@@ -164,24 +160,9 @@ std::span<Pixel> rowOf(const Surface& surface, int y) {
     return {reinterpret_cast<Pixel*>(start), static_cast<std::size_t>(surface->w)};
 }
 
-Bitmap decodeInterlacedPng(ByteView png) {
-    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())));
-    Surface surface = checked(images().IMG_LoadPNG_RW(stream.get()));
-    surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y)
-        std::ranges::copy(rowOf(surface, y), bitmap.row(y).begin());
-    return bitmap;
-}
-
-/// For the pictures that cannot be read row by row.
+/// For the pictures that cannot be read row by row: GIFs and JPEGs.
 Bitmap decodeWhole(ByteView file, Format format) {
-    Bitmap bitmap = format == Format::gif    ? GifReader::decode(file)
-                    : format == Format::jpeg ? JpegReader(file).read()
-                                             : decodeInterlacedPng(file);
-    premultiply(bitmap.pixels());
-    return bitmap;
+    return format == Format::gif ? GifReader::decode(file) : JpegReader(file).read();
 }
 
 } // namespace
@@ -209,7 +190,8 @@ void Bitmap::decodeInBands(ByteView file, int rows, const std::function<void(Bit
     if (format == Format::png)
         png.emplace(file);
     if (!png || png->isInterlaced()) {
-        Bitmap whole = decodeWhole(file, format);
+        Bitmap whole = png ? png->readWhole() : decodeWhole(file, format);
+        premultiply(whole.pixels());
         return take(whole, 0);
     }
 

@@ -59,6 +59,18 @@ void PngReader::read(Bitmap& rows) {
     });
 }
 
+Bitmap PngReader::readWhole() {
+    Bitmap whole(width(), height());
+    attempt([&whole](png_structp decoder) {
+        // Each pass writes only its own pixels of the rows that it reaches.
+        const int passes = png_set_interlace_handling(decoder);
+        for (int pass = 0; pass < passes; ++pass)
+            for (int y = 0; y < whole.height(); ++y)
+                png_read_row(decoder, reinterpret_cast<png_bytep>(whole.row(y).data()), nullptr);
+    });
+    return whole;
+}
+
 void PngReader::supply(png_structp png, std::uint8_t* bytes, std::size_t count) {
     ByteView& unread = static_cast<PngReader*>(png_get_io_ptr(png))->m_unread;
     if (count > unread.size())

@@ -18,11 +18,14 @@ public:
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
 
-    /// An interlaced picture does not come row by row, and cannot be read here.
+    /// An interlaced picture does not come row by row, but in passes over the whole of it.
     [[nodiscard]] bool isInterlaced() const;
 
     /// Fills `rows`, which is as wide as the picture, with the next ones. Their alpha is still straight.
     void read(Bitmap& rows);
+
+    /// The whole picture, from its start, as an interlaced one must be read. Its alpha is still straight.
+    [[nodiscard]] Bitmap readWhole();
 
 private:
     struct Decoder {

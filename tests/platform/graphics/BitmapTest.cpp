@@ -64,6 +64,45 @@ TEST(BitmapTest, DecodesEveryKindOfPngButNotOneThatLacksPixels) {
     EXPECT_THROW((void)Bitmap::decode(pngOf({8, 6, {0x40}})), platform::PictureError);
 }
 
+/// An RGBA PNG of `pixels`, whose rows come in the seven passes of interlacing, each pass a picture of the
+/// pixels at its own steps, or in one.
+Bytes rgbaPng(const Bitmap& pixels, bool interlaced) {
+    struct Pass {
+        int left, top, across, down;
+    };
+    constexpr std::array<Pass, 7> interlacing{
+        {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
+    const std::array<Pass, 1> whole{{{0, 0, 1, 1}}};
+    Bytes rows;
+    for (const Pass& pass : interlaced ? std::span<const Pass>(interlacing) : std::span<const Pass>(whole))
+        for (int y = pass.top; y < pixels.height(); y += pass.down) {
+            if (pass.left >= pixels.width())
+                break;
+            rows.push_back(0);
+            for (int x = pass.left; x < pixels.width(); x += pass.across) {
+                const Pixel pixel = pixels.pixel(x, y);
+                rows.insert(rows.end(), {pixel.red, pixel.green, pixel.blue, pixel.alpha});
+            }
+        }
+    const auto side = [](int length) { return Bytes{0, 0, 0, static_cast<std::uint8_t>(length)}; };
+    Bytes header = side(pixels.width());
+    std::ranges::copy(side(pixels.height()), std::back_inserter(header));
+    header.insert(header.end(), {8, 6, 0, 0, static_cast<std::uint8_t>(interlaced)});
+    return pngOfChunks({{"IHDR", header}, {"IDAT", platform::zlibCompress(rows)}, {"IEND", {}}});
+}
+
+TEST(BitmapTest, AnInterlacedPngDecodesAsTheSamePictureInOnePass) {
+    Bitmap pixels(11, 9);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            pixels.row(y)[x] = {static_cast<std::uint8_t>(20 * x), static_cast<std::uint8_t>(25 * y), 0x80,
+                                0xFF};
+    for (const bool interlaced : {false, true}) {
+        const Bitmap decoded = Bitmap::decode(rgbaPng(pixels, interlaced));
+        EXPECT_TRUE(std::ranges::equal(decoded.pixels(), pixels.pixels())) << interlaced;
+    }
+}
+
 TEST(BitmapTest, DecodesToPremultipliedPixelsAlsoFromATextureWithATrailer) {
     Bytes packet = asTexture(samplePng());
     packet.resize(packet.size() + 20, '?');
