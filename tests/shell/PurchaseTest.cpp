@@ -221,6 +221,22 @@ TEST_F(PurchaseTest, AConsumptionWhoseReportDiedIsCreditedThoughTheListingStillN
     EXPECT_EQ(superCash(), 2500);
 }
 
+TEST_F(PurchaseTest, AConsumptionReportedWithoutItsPurchaseIsCreditedAtTheNextStart) {
+    startOnPhone();
+    Phone::store().reportsPurchase = false;
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, IsEmpty());
+    EXPECT_EQ(superCash(), 0);
+    EXPECT_EQ(deliveriesOf("GPA.1"), 0);
+
+    for (int run = 0; run < 2; ++run) {
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), 2500);
+    }
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+}
+
 TEST_F(PurchaseTest, AnEarlierRunsPurchaseListedAsGoneWhileItIsConsumedIsCreditedOnce) {
     startOnPhone();
     order(superCash2500);
@@ -400,11 +416,16 @@ TEST_F(PurchaseTest, TheServerHearsOfTheDeliveryOnlyOnceItIsSaved) {
 TEST_F(PurchaseTest, OnlyAProductWithKnownGoodsIsConsumed) {
     allowMissing("_packCfg is null");
     startOnPhone();
-    for (const char* product : {"com.plovix.ruvid.nosuchpack", "com.plovix.ruvid.1e9", "com.plovix.ruvid.-5",
-                                "com.plovix.ruvid.", "com.plovix.ruvid.777"}) {
-        phone.account.held.push_back({product, "GPA.9", "unknown", "{}", "sig"});
+    const std::vector<std::string> products{"com.plovix.ruvid.nosuchpack", "com.plovix.ruvid.1e9",
+                                            "com.plovix.ruvid.-5", "com.plovix.ruvid.",
+                                            "com.plovix.ruvid.777"};
+    for (int order = 10; const std::string& product : products)
+        phone.account.held.push_back({product, fmt::format("GPA.{}", order++), "unknown", "{}", "sig"});
+    // What the store consumes is a purchase that it has listed.
+    AndroidIABManager::instance().reloadInventory();
+    settle();
+    for (const std::string& product : products)
         AndroidIABManager::instance().consumeSpell(product);
-    }
     settle();
 
     EXPECT_THAT(phone.account.held, SizeIs(4));
