@@ -3,6 +3,7 @@
 #include "model/account/LoginModelLocator.hpp"
 #include "model/shop/ItemModelLocator.hpp"
 #include "net/senders/PaymentSender.hpp"
+#include "platform/storage/KeyValueStores.hpp"
 #include "platform/storage/SaveFile.hpp"
 #include "sdk/SDKManager.hpp"
 #include "sdk/billing/AndroidIABManager.hpp"
@@ -112,6 +113,15 @@ protected:
         restartProcess();
     }
 
+    /// As the version before wrote the orders that it had settled: without their product, and also those
+    /// whose consumption the store had refused for the moment.
+    static void settleAsBefore(const std::string& storeOrder) {
+        platform::StoreData settled;
+        settled.setText(storeOrder, "");
+        platform::KeyValueStores::instance().write("consumed", std::move(settled));
+        platform::SaveFile::instance().commit();
+    }
+
     Phone phone;
     platform::Billing::Purchases paid;
     std::vector<std::string> announced;
@@ -219,6 +229,32 @@ TEST_F(PurchaseTest, AConsumptionWhoseReportDiedIsCreditedThoughTheListingStillN
     restartProcess();
     startOnPhone();
     EXPECT_EQ(superCash(), 2500);
+}
+
+TEST_F(PurchaseTest, AnOrderSettledByTheVersionBeforeIsPaidOnlyByItsConsumption) {
+    startOnPhone();
+    Phone::store().purchaseSucceeded.connect([&](auto&, const auto& purchases) { paid = purchases; });
+    standIn().script(standin::paths::messages, {});
+    standIn().script(standin::paths::messages, {.status = 503, .body = ""});
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, SizeIs(1));
+    settleAsBefore("GPA.1");
+
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 2500);
+
+    settleAsBefore("GPA.1");
+    restartProcess();
+    phone.account.stale = paid;
+    startOnPhone();
+    ASSERT_TRUE(mentions("Consume spell failed:8/Item not owned"));
+
+    phone.account.stale.clear();
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 2500);
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
 }
 
 TEST_F(PurchaseTest, AConsumptionReportedWithoutItsPurchaseIsCreditedAtTheNextStart) {
