@@ -20,8 +20,8 @@ using sdk::AndroidIABManager;
 using Answer = ScriptedStore::Answer;
 using Listing = ScriptedStore::Listing;
 
-/// What the player, the store or the device can do next. The store answers the oldest consumption that has
-/// reached it, and reports in the order of its answers.
+/// What the player, the store or the device can do next. The store answers the consumptions that have reached
+/// it in any order, and reports in the order of its answers.
 enum class Event {
     /// The player pays for the next purchase of the shape.
     Buy,
@@ -54,7 +54,13 @@ constexpr std::array eventNames{
     "crash",
 };
 
-using Sequence = std::vector<Event>;
+struct Step {
+    Event event;
+    /// Of an answer: the place of the consumption among those that the store has not answered yet.
+    std::size_t which = 0;
+};
+
+using Sequence = std::vector<Step>;
 
 /// Every sequence of events up to this length is played.
 constexpr std::size_t longest = 5;
@@ -85,9 +91,10 @@ std::filesystem::path makeSavesDirectory(const std::filesystem::path& otherwise)
 }
 
 std::string describe(const Sequence& sequence) {
-    std::vector<std::string_view> names;
-    for (const Event event : sequence)
-        names.emplace_back(eventNames.at(static_cast<std::size_t>(event)));
+    std::vector<std::string> names;
+    for (const auto [event, which] : sequence)
+        names.push_back(fmt::format("{}{}", eventNames.at(static_cast<std::size_t>(event)),
+                                    which > 0 ? fmt::format(" of consumption {} in line", which + 1) : ""));
     return fmt::format("[{}]", fmt::join(names, ", "));
 }
 
@@ -108,12 +115,12 @@ protected:
         platform::Directories::instance().storage = saves;
     }
 
-    /// Gives the events that can follow the sequence.
-    std::vector<Event> play(const Sequence& sequence) {
+    /// Gives the steps that can follow the sequence.
+    std::vector<Step> play(const Sequence& sequence) {
         beginWorld();
-        for (const Event event : sequence)
-            apply(event);
-        std::vector<Event> next = possibleAfter(sequence);
+        for (const Step step : sequence)
+            apply(step);
+        std::vector<Step> next = possibleAfter(sequence);
         if (const std::string fault = finish(); !fault.empty())
             failures.push_back(describe(sequence) + ": " + fault);
         return next;
@@ -159,9 +166,9 @@ private:
         loop().turn();
     }
 
-    void apply(Event event) {
+    void apply(Step step) {
         ScriptedStore& store = Phone::store();
-        switch (event) {
+        switch (step.event) {
         case Event::Buy:
             AndroidIABManager::instance().purchaseItem(GetParam().products.at(bought),
                                                        fmt::format("order-{}", bought + 1));
@@ -177,13 +184,13 @@ private:
             store.list(Listing::StaleLast);
             break;
         case Event::Consume:
-            store.answerConsumption(Answer::Consumed);
+            store.answerConsumption(Answer::Consumed, step.which);
             break;
         case Event::RefuseAsNotOwned:
-            store.answerConsumption(Answer::NotOwned);
+            store.answerConsumption(Answer::NotOwned, step.which);
             break;
         case Event::RefuseForNow:
-            store.answerConsumption(Answer::StillHeld);
+            store.answerConsumption(Answer::StillHeld, step.which);
             break;
         case Event::Report:
             store.deliverReport(true);
@@ -197,32 +204,41 @@ private:
         settle();
     }
 
-    [[nodiscard]] std::vector<Event> possibleAfter(const Sequence& sequence) const {
+    [[nodiscard]] std::vector<Step> possibleAfter(const Sequence& sequence) const {
         const ScriptedStore& store = Phone::store();
         const StoreAccount& account = phone.account;
-        std::vector<Event> events;
+        std::vector<Step> steps;
         const auto& products = GetParam().products;
         if (bought < products.size() &&
             std::ranges::count(account.held, products[bought], &platform::Purchase::itemId) == 0)
-            events.push_back(Event::Buy);
-        events.push_back(Event::ListFresh);
+            steps.push_back({Event::Buy});
+        steps.push_back({Event::ListFresh});
         if (!account.stale.empty())
-            events.push_back(Event::ListStaleFirst);
+            steps.push_back({Event::ListStaleFirst});
         if (!account.stale.empty() && !account.held.empty())
-            events.push_back(Event::ListStaleLast);
-        if (!account.consuming.empty()) {
-            if (store.heldFor(account.consuming.front()))
-                events.push_back(Event::Consume);
-            events.push_back(Event::RefuseAsNotOwned);
-            events.push_back(Event::RefuseForNow);
+            steps.push_back({Event::ListStaleLast});
+        for (std::size_t which = 0; which < account.consuming.size(); ++which) {
+            const Consumption& consumption = account.consuming[which];
+            // Answering a consumption like an earlier one would only play that answer again.
+            if (std::any_of(account.consuming.begin(), account.consuming.begin() + static_cast<long>(which),
+                            [&](const Consumption& earlier) { return isLike(earlier, consumption); }))
+                continue;
+            if (store.heldFor(consumption))
+                steps.push_back({Event::Consume, which});
+            steps.push_back({Event::RefuseAsNotOwned, which});
+            steps.push_back({Event::RefuseForNow, which});
         }
         if (store.hasReportWaiting()) {
-            events.push_back(Event::Report);
-            events.push_back(Event::LoseReport);
+            steps.push_back({Event::Report});
+            steps.push_back({Event::LoseReport});
         }
-        if (!sequence.empty() && sequence.back() != Event::Crash)
-            events.push_back(Event::Crash);
-        return events;
+        if (!sequence.empty() && sequence.back().event != Event::Crash)
+            steps.push_back({Event::Crash});
+        return steps;
+    }
+
+    static bool isLike(const Consumption& one, const Consumption& other) {
+        return one.purchase.orderId == other.purchase.orderId && one.run == other.run;
     }
 
     /// The last start: what has reached the store is done, and the game sees fresh listings until nothing is
@@ -292,12 +308,12 @@ TEST_P(PurchaseSweepTest, CreditsEveryPurchaseOnceWhateverTheStoreDoes) {
     long played = 0;
     for (; !waiting.empty() && failures.size() < failuresShown; waiting.pop_front(), ++played) {
         const Sequence& sequence = waiting.front();
-        for (const Event event : play(sequence)) {
+        for (const Step step : play(sequence)) {
             // The last start begins with a crash, so a crash at the end would only play the sequence again.
-            if (sequence.size() == longest || (sequence.size() + 1 == longest && event == Event::Crash))
+            if (sequence.size() == longest || (sequence.size() + 1 == longest && step.event == Event::Crash))
                 continue;
             waiting.push_back(sequence);
-            waiting.back().push_back(event);
+            waiting.back().push_back(step);
         }
     }
     RecordProperty("sequences", static_cast<int>(played));
