@@ -3,6 +3,7 @@
 #include "model/account/LoginModelLocator.hpp"
 #include "model/shop/ItemModelLocator.hpp"
 #include "net/senders/PaymentSender.hpp"
+#include "platform/storage/KeyValueStores.hpp"
 #include "platform/storage/SaveFile.hpp"
 #include "sdk/SDKManager.hpp"
 #include "sdk/billing/AndroidIABManager.hpp"
@@ -112,6 +113,15 @@ protected:
         restartProcess();
     }
 
+    /// As the version before wrote the orders that it had settled: without their product, and also those
+    /// whose consumption the store had refused for the moment.
+    static void settleAsBefore(const std::string& storeOrder) {
+        platform::StoreData settled;
+        settled.setText(storeOrder, "");
+        platform::KeyValueStores::instance().write("consumed", std::move(settled));
+        platform::SaveFile::instance().commit();
+    }
+
     Phone phone;
     platform::Billing::Purchases paid;
     std::vector<std::string> announced;
@@ -219,6 +229,48 @@ TEST_F(PurchaseTest, AConsumptionWhoseReportDiedIsCreditedThoughTheListingStillN
     restartProcess();
     startOnPhone();
     EXPECT_EQ(superCash(), 2500);
+}
+
+TEST_F(PurchaseTest, AnOrderSettledByTheVersionBeforeIsPaidOnlyByItsConsumption) {
+    startOnPhone();
+    Phone::store().purchaseSucceeded.connect([&](auto&, const auto& purchases) { paid = purchases; });
+    standIn().script(standin::paths::messages, {});
+    standIn().script(standin::paths::messages, {.status = 503, .body = ""});
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, SizeIs(1));
+    settleAsBefore("GPA.1");
+
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 2500);
+
+    settleAsBefore("GPA.1");
+    restartProcess();
+    phone.account.stale = paid;
+    startOnPhone();
+    ASSERT_TRUE(mentions("Consume spell failed:8/Item not owned"));
+
+    phone.account.stale.clear();
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 2500);
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+}
+
+TEST_F(PurchaseTest, AConsumptionReportedWithoutItsPurchaseIsCreditedAtTheNextStart) {
+    startOnPhone();
+    Phone::store().reportsPurchase = false;
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, IsEmpty());
+    EXPECT_EQ(superCash(), 0);
+    EXPECT_EQ(deliveriesOf("GPA.1"), 0);
+
+    for (int run = 0; run < 2; ++run) {
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), 2500);
+    }
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
 }
 
 TEST_F(PurchaseTest, AnEarlierRunsPurchaseListedAsGoneWhileItIsConsumedIsCreditedOnce) {
@@ -400,11 +452,16 @@ TEST_F(PurchaseTest, TheServerHearsOfTheDeliveryOnlyOnceItIsSaved) {
 TEST_F(PurchaseTest, OnlyAProductWithKnownGoodsIsConsumed) {
     allowMissing("_packCfg is null");
     startOnPhone();
-    for (const char* product : {"com.plovix.ruvid.nosuchpack", "com.plovix.ruvid.1e9", "com.plovix.ruvid.-5",
-                                "com.plovix.ruvid.", "com.plovix.ruvid.777"}) {
-        phone.account.held.push_back({product, "GPA.9", "unknown", "{}", "sig"});
+    const std::vector<std::string> products{"com.plovix.ruvid.nosuchpack", "com.plovix.ruvid.1e9",
+                                            "com.plovix.ruvid.-5", "com.plovix.ruvid.",
+                                            "com.plovix.ruvid.777"};
+    for (int order = 10; const std::string& product : products)
+        phone.account.held.push_back({product, fmt::format("GPA.{}", order++), "unknown", "{}", "sig"});
+    // What the store consumes is a purchase that it has listed.
+    AndroidIABManager::instance().reloadInventory();
+    settle();
+    for (const std::string& product : products)
         AndroidIABManager::instance().consumeSpell(product);
-    }
     settle();
 
     EXPECT_THAT(phone.account.held, SizeIs(4));

@@ -13,7 +13,7 @@ public:
     void startService(const std::string&) override {}
     void loadInventory() override {}
     void purchase(const std::string&, const std::string&) override {}
-    void consume(const std::string&) override {}
+    void consume(const Purchase&) override {}
 };
 
 } // namespace

@@ -31,7 +31,10 @@ public:
     virtual void startService(const std::string& publicKey) = 0;
     virtual void loadInventory() = 0;
     virtual void purchase(const std::string& itemId, const std::string& developerPayload) = 0;
-    virtual void consume(const std::string& itemId) = 0;
+    /// Consumes that very purchase, which the store knows by its receipt, or refuses. A listing may still
+    /// name consumed purchases, so consuming "the" purchase of a product could take another than the game
+    /// meant.
+    virtual void consume(const Purchase& purchase) = 0;
 
     Signal<> serviceReady;
     Signal<> serviceNotSupported;

@@ -87,11 +87,29 @@ void AndroidIABManager::consumeSpell(const std::string& itemId) {
         return;
     if (!StoreGoods::find(itemId))
         return StoreGoods::logLookup(itemId);
-    const auto held = std::ranges::find(m_purchases, itemId, &Purchase::itemId);
-    m_journal.asked(itemId, held != m_purchases.end() ? &*held : nullptr);
+    const Purchase purchase = purchaseToConsume(itemId);
+    m_journal.asked(purchase);
     Log::fatal(this, "Consuming spell...");
-    m_store->consume(itemId);
+    m_store->consume(purchase);
     Log::fatal(this, "Waiting for consume response...");
+}
+
+Purchase AndroidIABManager::purchaseToConsume(const std::string& itemId) {
+    std::vector<const Purchase*> unpaid;
+    for (const Purchase& listed : m_purchases)
+        if (listed.itemId == itemId && !m_journal.isPaidOut(listed.orderId))
+            unpaid.push_back(&listed);
+    if (unpaid.empty()) {
+        // The store can only refuse it, as it refuses to consume anything twice.
+        const auto listed = std::ranges::find(m_purchases, itemId, &Purchase::itemId);
+        return listed != m_purchases.end() ? *listed : Purchase{.itemId = itemId};
+    }
+    // Each verification that the listing led to stands for one of them.
+    const auto fresh = std::ranges::find_if(
+        unpaid, [&](const Purchase* purchase) { return !m_askedSinceListing.contains(purchase->orderId); });
+    const Purchase& chosen = fresh != unpaid.end() ? **fresh : *unpaid.front();
+    m_askedSinceListing.insert(chosen.orderId);
+    return chosen;
 }
 
 void AndroidIABManager::loadPlayerInventory() const {
@@ -139,6 +157,7 @@ void AndroidIABManager::onPurchaseFailed(const std::string& itemId, const std::s
 void AndroidIABManager::onInventoryLoaded(const Purchases& purchases) {
     Log::fatal(this, "Inventory updated.");
     m_purchases = purchases;
+    m_askedSinceListing.clear();
     updateInventoryMessage();
     for (const Purchase& owed : m_journal.findOwed(purchases))
         deliver(owed);
@@ -150,7 +169,6 @@ void AndroidIABManager::onInventoryFailed(int errorId, const std::string& errorT
 
 void AndroidIABManager::onConsumeSuccess(const std::string& itemId, const Purchases& purchases) {
     Log::fatal(this, "Did consume item:", itemId);
-    m_journal.answered(itemId);
     m_store->loadInventory();
     Log::fatal(nullptr, successLine(itemId, purchases));
     if (!purchases.empty() && !purchases.front().json.empty())
@@ -158,13 +176,15 @@ void AndroidIABManager::onConsumeSuccess(const std::string& itemId, const Purcha
 }
 
 void AndroidIABManager::onConsumeFailed(int errorId, const std::string& errorText) {
-    m_journal.refused();
     const std::string text = fmt::format("Consume spell failed:{}/{}", errorId, errorText);
     Log::fatal(this, text);
     ui::TipManager::bubble(text);
 }
 
 void AndroidIABManager::deliver(const Purchase& purchase) {
+    // A listing that no longer names a noted purchase may overtake the report of its consumption.
+    if (m_journal.isPaidOut(purchase.orderId))
+        return;
     std::erase_if(m_purchases, [&](const Purchase& held) { return held.orderId == purchase.orderId; });
     platform::EventLoop::instance().guarded(
         [&] { SDKManager::orderSucce(purchase.itemId, purchase.orderId); });
@@ -173,7 +193,7 @@ void AndroidIABManager::deliver(const Purchase& purchase) {
     if (!goods)
         return;
     // First, since a listener to the credit may set off a commit.
-    m_journal.strikeOut(purchase.orderId);
+    m_journal.paidOut(purchase);
     goods->credit();
 
     // The store has forgotten the purchase, so from now on only the save remembers it.

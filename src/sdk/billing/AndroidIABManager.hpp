@@ -4,6 +4,8 @@
 #include "platform/services/Billing.hpp"
 #include "sdk/billing/ConsumptionJournal.hpp"
 
+#include <set>
+
 namespace ruvid::sdk {
 
 /// Joins the device's store with the game server's payment messages. A purchase passes five hands: the server
@@ -23,7 +25,8 @@ public:
     /// Launches the payment of an order. Before the service is ready it tells the player to try later.
     void purchaseItem(const std::string& itemId, const std::string& payload) const;
 
-    /// Asks the store to consume a verified purchase. One whose goods are unknown stays held.
+    /// Asks the store to consume a verified purchase of the product, as the last listing names it. One whose
+    /// goods are unknown stays held.
     void consumeSpell(const std::string& itemId);
 
     /// Does nothing until the service is ready.
@@ -45,6 +48,7 @@ private:
     void onInventoryFailed(int errorId, const std::string& errorText) const;
     void onConsumeSuccess(const std::string& itemId, const Purchases& purchases);
     void onConsumeFailed(int errorId, const std::string& errorText);
+    [[nodiscard]] platform::Purchase purchaseToConsume(const std::string& itemId);
     void deliver(const platform::Purchase& purchase);
     void reportSavedOrders();
 
@@ -52,6 +56,8 @@ private:
     platform::Billing* m_store = nullptr;
     bool m_serviceReady = false;
     Purchases m_purchases;
+    /// Of `m_purchases`: the orders that the store has been asked to consume since they were listed.
+    std::set<std::string> m_askedSinceListing;
     ConsumptionJournal m_journal;
 
     /// The store's numbers of the orders that are credited, but not yet on the disk.

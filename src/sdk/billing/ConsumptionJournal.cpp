@@ -13,7 +13,7 @@ using platform::Purchase;
 namespace {
 
 constexpr std::string_view storeName = "consuming";
-constexpr std::string_view settledStoreName = "consumed";
+constexpr std::string_view paidOutStoreName = "consumed";
 
 } // namespace
 
@@ -22,57 +22,38 @@ ConsumptionJournal::ConsumptionJournal() {
     for (const auto& [orderId, value] : data.entries())
         if (const auto* itemId = std::get_if<std::string>(&value))
             m_ofEarlierRuns[orderId] = *itemId;
-    const platform::StoreData settled = KeyValueStores::instance().read(settledStoreName);
-    for (const auto& [orderId, value] : settled.entries())
-        m_settled.insert(orderId);
+    const platform::StoreData paidOut = KeyValueStores::instance().read(paidOutStoreName);
+    for (const auto& [orderId, value] : paidOut.entries())
+        if (const auto* itemId = std::get_if<std::string>(&value); itemId && !itemId->empty())
+            m_paidOut[orderId] = *itemId;
+        else
+            m_settledBefore.insert(orderId);
 }
 
-void ConsumptionJournal::asked(const std::string& itemId, const Purchase* held) {
-    Request& request = m_underWay.emplace_back(Request{.itemId = itemId, .noted = {}});
-    if (!held || isNoted(held->orderId) || m_settled.contains(held->orderId))
+void ConsumptionJournal::asked(const Purchase& purchase) {
+    const std::string& orderId = purchase.orderId;
+    if (orderId.empty() || m_ofEarlierRuns.contains(orderId) || m_ofThisRun.contains(orderId) ||
+        isPaidOut(orderId) || m_settledBefore.contains(orderId))
         return;
-    request.noted = held->orderId;
-    m_ofThisRun[held->orderId] = held->itemId;
+    m_ofThisRun[orderId] = purchase.itemId;
     write();
     platform::SaveFile::instance().commit();
 }
 
-void ConsumptionJournal::answered(const std::string& itemId) {
-    if (const auto request = std::ranges::find(m_underWay, itemId, &Request::itemId);
-        request != m_underWay.end())
-        m_underWay.erase(request);
-}
-
-void ConsumptionJournal::refused() {
-    if (m_underWay.empty())
-        return;
-    const Request request = m_underWay.front();
-    if (std::ranges::count(m_underWay, request) < std::ssize(m_underWay))
-        return;
-    m_underWay.erase(m_underWay.begin());
-    if (!request.noted.empty())
-        strikeOut(request.noted);
-}
-
-void ConsumptionJournal::strikeOut(const std::string& orderId) {
-    m_ofEarlierRuns.erase(orderId);
-    m_ofThisRun.erase(orderId);
-    m_settled.insert(orderId);
+void ConsumptionJournal::paidOut(const Purchase& purchase) {
+    m_ofEarlierRuns.erase(purchase.orderId);
+    m_ofThisRun.erase(purchase.orderId);
+    m_settledBefore.erase(purchase.orderId);
+    m_paidOut[purchase.orderId] = purchase.itemId;
     write();
 }
 
-ConsumptionJournal::Purchases ConsumptionJournal::findOwed(const Purchases& listed) {
+ConsumptionJournal::Purchases ConsumptionJournal::findOwed(const Purchases& listed) const {
     Purchases owed;
-    for (const auto& [orderId, itemId] : m_ofEarlierRuns) {
-        const bool isListed = std::ranges::count(listed, orderId, &Purchase::orderId) > 0;
-        if (!isListed && std::ranges::count(m_underWay, itemId, &Request::itemId) == 0)
+    for (const auto& [orderId, itemId] : m_ofEarlierRuns)
+        if (std::ranges::count(listed, orderId, &Purchase::orderId) == 0)
             owed.push_back({.itemId = itemId, .orderId = orderId});
-    }
     return owed;
-}
-
-bool ConsumptionJournal::isNoted(const std::string& orderId) const {
-    return m_ofEarlierRuns.contains(orderId) || m_ofThisRun.contains(orderId);
 }
 
 void ConsumptionJournal::write() const {
@@ -82,10 +63,12 @@ void ConsumptionJournal::write() const {
             data.setText(orderId, itemId);
     KeyValueStores::instance().write(storeName, std::move(data));
 
-    platform::StoreData settled;
-    for (const std::string& orderId : m_settled)
-        settled.setText(orderId, "");
-    KeyValueStores::instance().write(settledStoreName, std::move(settled));
+    platform::StoreData paidOut;
+    for (const std::string& orderId : m_settledBefore)
+        paidOut.setText(orderId, "");
+    for (const auto& [orderId, itemId] : m_paidOut)
+        paidOut.setText(orderId, itemId);
+    KeyValueStores::instance().write(paidOutStoreName, std::move(paidOut));
 }
 
 } // namespace ruvid::sdk

@@ -10,13 +10,13 @@ namespace ruvid::sdk {
 /// Bridges the moment in which a purchase is nowhere: the store forgets it with the consumption, and the save
 /// learns of it only with the credit.
 ///
-/// So a verified purchase is noted in the save before the store is asked, and struck out in the very commit
-/// that credits it. One that a later run finds noted, and no longer held, was consumed and is still owed.
+/// So a verified purchase is noted in the save before the store is asked to consume it, and struck out in the
+/// very commit that credits it. One that a later run finds noted, and no longer listed, was consumed and is
+/// still owed; or the store has taken it back, which it does not tell apart.
 ///
-/// What an earlier run noted, this one never strikes out on a word that may only mean that the purchase is
-/// consumed already: a listing that still names it may be stale, and a refusal is what the store says of a
-/// purchase that is gone. It stays noted until this run's own consumption of it succeeds, or until a listing
-/// no longer names it while no consumption of its product is under way.
+/// Only a credit settles an order: it is kept as paid out, in the same commit, so that neither a listing that
+/// still names it nor a report of its consumption pays it out again. No other word of the store settles
+/// anything, since a listing may be stale and a refusal may pass.
 class ConsumptionJournal {
 public:
     using Purchases = platform::Billing::Purchases;
@@ -24,39 +24,20 @@ public:
     /// Reads what earlier runs have left.
     ConsumptionJournal();
 
-    /// The store is asked to consume a product, of which it holds `held` if the game knows the purchase. A
-    /// purchase that is noted is committed at once. Only the product and the order number are kept, never the
-    /// receipt. One that is noted already, or settled, is not noted again.
-    void asked(const std::string& itemId, const platform::Purchase* held);
+    /// The store is about to be asked to consume the purchase. Unless it is noted or settled already, it is
+    /// noted and committed at once. Only the product and the order number are kept, never the receipt.
+    void asked(const platform::Purchase& purchase);
 
-    /// The store has consumed a product. Its purchase is struck out with the credit.
-    void answered(const std::string& itemId);
+    [[nodiscard]] bool isPaidOut(const std::string& orderId) const { return m_paidOut.contains(orderId); }
 
-    /// The store has refused a consumption, without saying which. The purchase that it would have consumed is
-    /// still held, or gone for good; but another one that the store has consumed, and whose report is on its
-    /// way, is owed. So a request is retired, and its entry struck out, only when the refusal can be no other
-    /// request's. An entry of an earlier run is never struck out here: its own consumption may have gone
-    /// through with the run that asked for it.
-    void refused();
+    /// Rides with the next commit, which has to be the credit's.
+    void paidOut(const platform::Purchase& purchase);
 
-    /// Rides with the next commit. The order is settled for good.
-    void strikeOut(const std::string& orderId);
-
-    /// Settles what earlier runs have left, given the store's listing. The purchases that are owed stay noted
-    /// until they are struck out; those still listed will be verified again.
-    [[nodiscard]] Purchases findOwed(const Purchases& listed);
+    /// The purchases that earlier runs have noted and the store's listing no longer names. They stay noted
+    /// until they are paid out; those still listed will be verified again.
+    [[nodiscard]] Purchases findOwed(const Purchases& listed) const;
 
 private:
-    /// A consumption that the store has not answered yet.
-    struct Request {
-        std::string itemId;
-        /// The order that this request noted, or empty when it noted none.
-        std::string noted;
-
-        bool operator==(const Request&) const = default;
-    };
-
-    [[nodiscard]] bool isNoted(const std::string& orderId) const;
     void write() const;
 
     /// Products by order number.
@@ -64,13 +45,12 @@ private:
 
     Entries m_ofEarlierRuns;
     Entries m_ofThisRun;
+    Entries m_paidOut;
 
-    /// In the order asked.
-    std::vector<Request> m_underWay;
-
-    /// Credited, or refused as gone, in this run or an earlier one: a listing that names one of them again is
-    /// stale, and noting it would make a debt of a purchase that has been paid out.
-    std::set<std::string> m_settled;
+    /// Orders that an earlier version kept as settled without their product: it settled those that it had
+    /// credited, and also some that the store had refused to consume for the moment. So they are noted no
+    /// more, which could make a debt of a stale listing; but a consumption that the store reports pays out.
+    std::set<std::string> m_settledBefore;
 };
 
 } // namespace ruvid::sdk

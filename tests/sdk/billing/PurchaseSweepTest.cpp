@@ -1,0 +1,331 @@
+#include "config/tables/MetadataManager.hpp"
+#include "framework/fixtures/LogRecorder.hpp"
+#include "model/account/LoginModelLocator.hpp"
+#include "platform/files/Directories.hpp"
+#include "platform/fixtures/DeviceTest.hpp"
+#include "sdk/billing/AndroidIABManager.hpp"
+#include "sdk/fixtures/Phone.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
+
+namespace ruvid::test {
+namespace {
+
+using sdk::AndroidIABManager;
+using Answer = ScriptedStore::Answer;
+using Listing = ScriptedStore::Listing;
+
+/// What the player, the store or the device can do next. The store answers the consumptions that have reached
+/// it in any order, and reports in the order of its answers.
+enum class Event {
+    /// The player pays for the next purchase of the shape.
+    Buy,
+    /// The store lists what it holds, the player having opened its window or the game having asked.
+    ListFresh,
+    /// Also names every purchase that it has consumed, before or after those that it holds.
+    ListStaleFirst,
+    ListStaleLast,
+    Consume,
+    /// A purchase that the store still held it takes back, as with a refund.
+    RefuseAsNotOwned,
+    /// The store still holds the purchase.
+    RefuseForNow,
+    Report,
+    LoseReport,
+    /// Ends the game's process, and starts it again on its save.
+    Crash,
+};
+
+constexpr std::array eventNames{
+    "buy",
+    "fresh listing",
+    "listing with the consumed first",
+    "listing with the consumed last",
+    "consumption",
+    "not owned",
+    "refusal for now",
+    "report",
+    "lost report",
+    "crash",
+};
+
+struct Step {
+    Event event;
+    /// Of an answer: the place of the consumption among those that the store has not answered yet.
+    std::size_t which = 0;
+};
+
+using Sequence = std::vector<Step>;
+
+/// Every sequence of events up to this length is played.
+constexpr std::size_t longest = 5;
+
+/// Failing sequences beyond these are not looked for.
+constexpr std::size_t failuresShown = 3;
+
+/// What the player buys, in this order, when the sequence says so.
+struct Shape {
+    const char* name;
+    std::vector<std::string> products;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+int amountOf(const std::string& product) {
+    return std::stoi(product.substr(product.rfind('.') + 1));
+}
+
+/// The sweep writes thousands of saves, and waits for none of them to reach a disk where the system keeps a
+/// file system in memory.
+std::filesystem::path makeSavesDirectory(const std::filesystem::path& otherwise) {
+    std::string name = "/dev/shm/ruvid-saves-XXXXXX";
+    return std::filesystem::is_directory("/dev/shm") && mkdtemp(name.data()) ? std::filesystem::path(name)
+                                                                             : otherwise;
+}
+
+std::string describe(const Sequence& sequence) {
+    std::vector<std::string> names;
+    for (const auto [event, which] : sequence)
+        names.push_back(fmt::format("{}{}", eventNames.at(static_cast<std::size_t>(event)),
+                                    which > 0 ? fmt::format(" of consumption {} in line", which + 1) : ""));
+    return fmt::format("[{}]", fmt::join(names, ", "));
+}
+
+/// Plays every sequence of what can happen to a few purchases, each on a new phone and a new save, with a
+/// crash after any step; then starts once more, with a store that behaves and a fresh listing. By then every
+/// purchase that the store still has the money for has been credited exactly once, and one that it has taken
+/// back at most once. The game server verifies every receipt at once.
+class PurchaseSweepTest : public DeviceTest, public testing::WithParamInterface<Shape> {
+protected:
+    ~PurchaseSweepTest() override {
+        SingletonFactory::clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(saves, ignored);
+    }
+
+    void restartProcess(Milliseconds away = 0ms) override {
+        DeviceTest::restartProcess(away);
+        platform::Directories::instance().storage = saves;
+    }
+
+    /// Gives the steps that can follow the sequence.
+    std::vector<Step> play(const Sequence& sequence) {
+        beginWorld();
+        for (const Step step : sequence)
+            apply(step);
+        std::vector<Step> next = possibleAfter(sequence);
+        if (const std::string fault = finish(); !fault.empty())
+            failures.push_back(describe(sequence) + ": " + fault);
+        return next;
+    }
+
+    std::vector<std::string> failures;
+
+private:
+    void beginWorld() {
+        restartProcess();
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directories(saves);
+        phone.account = {};
+        bought = 0;
+        log.emplace();
+        startGame();
+    }
+
+    void startGame() {
+        // Super cash needs no table, but the save is written only once there are tables to judge it by.
+        config::MetadataManager::instance().install({});
+        phone.install();
+        Phone::store().stepped = true;
+        log->listen();
+        AndroidIABManager::instance().startBillingService();
+        // The game server, which verifies every receipt.
+        Phone::store().inventoryLoaded.connect([](const platform::Billing::Purchases& listed) {
+            for (const platform::Purchase& purchase : listed)
+                AndroidIABManager::instance().consumeSpell(purchase.itemId);
+        });
+        settle();
+    }
+
+    void crash() {
+        restartProcess();
+        startGame();
+    }
+
+    static void settle() {
+        do
+            loop().turn();
+        while (Phone::store().isBusy());
+        loop().turn();
+    }
+
+    void apply(Step step) {
+        ScriptedStore& store = Phone::store();
+        switch (step.event) {
+        case Event::Buy:
+            AndroidIABManager::instance().purchaseItem(GetParam().products.at(bought),
+                                                       fmt::format("order-{}", bought + 1));
+            ++bought;
+            break;
+        case Event::ListFresh:
+            store.list(Listing::Fresh);
+            break;
+        case Event::ListStaleFirst:
+            store.list(Listing::StaleFirst);
+            break;
+        case Event::ListStaleLast:
+            store.list(Listing::StaleLast);
+            break;
+        case Event::Consume:
+            store.answerConsumption(Answer::Consumed, step.which);
+            break;
+        case Event::RefuseAsNotOwned:
+            store.answerConsumption(Answer::NotOwned, step.which);
+            break;
+        case Event::RefuseForNow:
+            store.answerConsumption(Answer::StillHeld, step.which);
+            break;
+        case Event::Report:
+            store.deliverReport(true);
+            break;
+        case Event::LoseReport:
+            store.deliverReport(false);
+            break;
+        case Event::Crash:
+            return crash();
+        }
+        settle();
+    }
+
+    [[nodiscard]] std::vector<Step> possibleAfter(const Sequence& sequence) const {
+        const ScriptedStore& store = Phone::store();
+        const StoreAccount& account = phone.account;
+        std::vector<Step> steps;
+        const auto& products = GetParam().products;
+        if (bought < products.size() &&
+            std::ranges::count(account.held, products[bought], &platform::Purchase::itemId) == 0)
+            steps.push_back({Event::Buy});
+        steps.push_back({Event::ListFresh});
+        if (!account.stale.empty())
+            steps.push_back({Event::ListStaleFirst});
+        if (!account.stale.empty() && !account.held.empty())
+            steps.push_back({Event::ListStaleLast});
+        for (std::size_t which = 0; which < account.consuming.size(); ++which) {
+            const Consumption& consumption = account.consuming[which];
+            // Answering a consumption like an earlier one would only play that answer again.
+            if (std::any_of(account.consuming.begin(), account.consuming.begin() + static_cast<long>(which),
+                            [&](const Consumption& earlier) { return isLike(earlier, consumption); }))
+                continue;
+            if (store.heldFor(consumption))
+                steps.push_back({Event::Consume, which});
+            steps.push_back({Event::RefuseAsNotOwned, which});
+            steps.push_back({Event::RefuseForNow, which});
+        }
+        if (store.hasReportWaiting()) {
+            steps.push_back({Event::Report});
+            steps.push_back({Event::LoseReport});
+        }
+        if (!sequence.empty() && sequence.back().event != Event::Crash)
+            steps.push_back({Event::Crash});
+        return steps;
+    }
+
+    static bool isLike(const Consumption& one, const Consumption& other) {
+        return one.purchase.orderId == other.purchase.orderId && one.run == other.run;
+    }
+
+    /// The last start: what has reached the store is done, and the game sees fresh listings until nothing is
+    /// left to do. Gives the fault that it finds.
+    [[nodiscard]] std::string finish() {
+        crash();
+        if (const int saved = creditedSoFar(); LoginModelLocator::instance().moneyValue->toNumber() != saved)
+            return fmt::format("{} super cash credited, and {} saved",
+                               LoginModelLocator::instance().moneyValue->toNumber(), saved);
+        ScriptedStore& store = Phone::store();
+        for (int round = 0; round < 3; ++round) {
+            while (!phone.account.consuming.empty()) {
+                store.answerConsumption(store.heldFor(phone.account.consuming.front()) ? Answer::Consumed
+                                                                                       : Answer::NotOwned);
+                settle();
+            }
+            while (store.hasReportWaiting()) {
+                store.deliverReport(true);
+                settle();
+            }
+            store.list(Listing::Fresh);
+            settle();
+        }
+        return findFault();
+    }
+
+    /// Empty when every purchase has been credited as it should.
+    [[nodiscard]] std::string findFault() const {
+        const StoreAccount& account = phone.account;
+        if (!account.held.empty() || !account.consuming.empty())
+            return "the store still holds a purchase";
+        std::vector<std::string> faults;
+        for (const platform::Purchase& purchase : account.stale)
+            if (const long credits = creditsOf(purchase.orderId); credits != 1)
+                faults.push_back(fmt::format("{} of {} credited {} times", purchase.orderId,
+                                             amountOf(purchase.itemId), credits));
+        for (const platform::Purchase& purchase : account.refunded)
+            if (const long credits = creditsOf(purchase.orderId); credits > 1)
+                faults.push_back(fmt::format("{} of {}, refunded, credited {} times", purchase.orderId,
+                                             amountOf(purchase.itemId), credits));
+        return fmt::format("{}", fmt::join(faults, "; "));
+    }
+
+    [[nodiscard]] int creditedSoFar() const {
+        int credited = 0;
+        for (const auto* purchases : {&phone.account.held, &phone.account.stale, &phone.account.refunded})
+            for (const platform::Purchase& purchase : *purchases)
+                credited += static_cast<int>(creditsOf(purchase.orderId)) * amountOf(purchase.itemId);
+        return credited;
+    }
+
+    /// Each credit goes with an analytics step that names the store's order number.
+    [[nodiscard]] long creditsOf(const std::string& orderId) const {
+        return std::ranges::count_if(log->lines(), [&](const std::string& line) {
+            return line.find("orderSucce") != line.npos && line.ends_with("token:" + orderId);
+        });
+    }
+
+    const std::filesystem::path saves = makeSavesDirectory(storage());
+    Phone phone;
+    std::size_t bought = 0;
+    std::optional<LogRecorder> log;
+};
+
+TEST_P(PurchaseSweepTest, CreditsEveryPurchaseOnceWhateverTheStoreDoes) {
+    std::deque<Sequence> waiting{{}};
+    long played = 0;
+    for (; !waiting.empty() && failures.size() < failuresShown; waiting.pop_front(), ++played) {
+        const Sequence& sequence = waiting.front();
+        for (const Step step : play(sequence)) {
+            // The last start begins with a crash, so a crash at the end would only play the sequence again.
+            if (sequence.size() == longest || (sequence.size() + 1 == longest && step.event == Event::Crash))
+                continue;
+            waiting.push_back(sequence);
+            waiting.back().push_back(step);
+        }
+    }
+    RecordProperty("sequences", static_cast<int>(played));
+    EXPECT_THAT(failures, testing::IsEmpty()) << "after " << played << " sequences";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PurchaseSweepTest,
+    testing::Values(Shape{"OnePurchase", {"com.plovix.ruvid.2500"}},
+                    Shape{"TwoOfOneProduct", {"com.plovix.ruvid.2500", "com.plovix.ruvid.2500"}},
+                    Shape{"TwoOfTwoProducts", {"com.plovix.ruvid.2500", "com.plovix.ruvid.1300"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace ruvid::test
