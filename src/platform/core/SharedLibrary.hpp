@@ -46,6 +46,9 @@ const Library& openedOrThrow() {
 
 } // namespace ruvid::platform
 
-/// Declares a member that calls the function `name` of `library`, with the type of its declaration.
+/// Declares a member that calls the function `name` of `library`, with the type of its declaration. A header
+/// may rename a function by a macro, as libmpg123's does to a version with other types: the symbol looked up
+/// is then the renamed one too, that of the declaration.
 #define RUVID_IMPORT(library, name)                                                                          \
-    decltype(&::name) name = reinterpret_cast<decltype(&::name)>((library).find(#name))
+    decltype(&::name) name = reinterpret_cast<decltype(&::name)>((library).find(RUVID_SYMBOL_NAME(name)))
+#define RUVID_SYMBOL_NAME(name) #name
