@@ -4,7 +4,6 @@
 
 #include "ScratchFolder.hpp"
 #include "ShippedTables.hpp"
-#include "config/tables/MetadataManager.hpp"
 #include "model/save/BizSaveArchivedManager.hpp"
 #include "platform/core/StartError.hpp"
 #include "platform/files/Directories.hpp"
@@ -24,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const fuzz::ScratchFolder storage("archive");
     storage.hold("empty", nullptr, 0);
     platform::Directories::instance().storage = storage.path();
-    config::MetadataManager::instance().load(fuzz::shippedTables());
+    fuzz::installShippedTables();
     model::BizSaveArchivedManager::instance().scBizLoadArchived(message);
     SingletonFactory::clear();
     return 0;

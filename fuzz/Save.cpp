@@ -5,7 +5,6 @@
 
 #include "ScratchFolder.hpp"
 #include "ShippedTables.hpp"
-#include "config/tables/MetadataManager.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "model/account/LoginModelLocator.hpp"
 #include "model/save/SQLlite.hpp"
@@ -28,7 +27,7 @@ void start() {
     ruvid::ui::ChatModelLocator::instance();
     ruvid::ui::AlertModelLocator::instance();
 
-    ruvid::config::MetadataManager::instance().load(ruvid::fuzz::shippedTables());
+    ruvid::fuzz::installShippedTables();
     SQLlite::instance().checkMines();
     GameWorldModelLocator& world = GameWorldModelLocator::instance();
     world.loadPlayerData();

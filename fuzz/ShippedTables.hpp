@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/core/Bytes.hpp"
+#include "config/tables/MetadataManager.hpp"
+#include "platform/data/Zlib.hpp"
+#include "protocol/codec/Codec.hpp"
 
 #include <cstdlib>
 #include <fstream>
@@ -8,17 +10,19 @@
 
 namespace ruvid::fuzz {
 
-/// The game tables' file as the media ship it, which the tables' corpus keeps a copy of: for a target whose
-/// reader holds what it reads against the tables.
-inline const Bytes& shippedTables() {
-    static const Bytes tables = [] {
+/// Installs the game tables as the media ship them, of which the tables' corpus keeps a copy: for a target
+/// whose reader holds what it reads against the tables. The file is decoded once, since that would take most
+/// of each input's time; `MetadataManager::load` does no more than this.
+inline void installShippedTables() {
+    static const protocol::PsCfgMetadataLibrary library = [] {
         std::ifstream file(RUVID_SOURCE_DIR "/fuzz/corpus/tables/library.bin", std::ios::binary);
-        Bytes read{std::istreambuf_iterator<char>(file), {}};
-        if (read.empty())
+        const Bytes compressed{std::istreambuf_iterator<char>(file), {}};
+        const std::optional<Bytes> bytes = platform::zlibDecompress(compressed, 4 << 20);
+        if (!bytes)
             std::abort();
-        return read;
+        return protocol::decode<protocol::PsCfgMetadataLibrary>(*bytes);
     }();
-    return tables;
+    config::MetadataManager::instance().install(library);
 }
 
 } // namespace ruvid::fuzz
