@@ -14,6 +14,7 @@
 #include "ui/stage/ScaleManager.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace ruvid::model {
 
@@ -204,7 +205,10 @@ void GameWorldModelLocator::setAdBoost(int minefieldId, PersistentTime start, in
 }
 
 std::int64_t GameWorldModelLocator::getPastTime() const {
-    const std::int64_t away = StringUtils::getUtcTimes() - lastCollectTimeSeconds;
+    // A damaged save may hold a collection too long ago to count from now: away for as long as can be told.
+    std::int64_t away = 0;
+    if (__builtin_sub_overflow(StringUtils::getUtcTimes(), lastCollectTimeSeconds, &away))
+        away = lastCollectTimeSeconds < 0 ? std::numeric_limits<std::int64_t>::max() : 0;
     return away > unpaidSeconds ? away : 0;
 }
 

@@ -3,6 +3,7 @@
 #include "model/shop/AdModelLocator.hpp"
 #include "model/world/WorldModelLocator.hpp"
 #include "platform/core/StartError.hpp"
+#include "platform/storage/SaveFile.hpp"
 #include "ui/navigation/WindowManager.hpp"
 #include "ui/stage/ScaleManager.hpp"
 
@@ -40,6 +41,18 @@ TEST_F(GameWorldTest, TimeAwayEarnsFromTheThirtyFirstSecondWithoutLimit) {
         EXPECT_EQ(world().idleCollectValue, earned);
         EXPECT_EQ(world().getPastTime(), earned * 4);
     }
+}
+
+TEST_F(GameWorldTest, ACollectionBeforeAnyTimeThatCanBeCountedEarnsForAsLongAsCanBeTold) {
+    play();
+    manageMine();
+    SystemManager::exit();
+    platform::Database(platform::SaveFile::path())
+        .execute("UPDATE mineInfo SET lastCollectTimeSeconds = -9223372036854775808");
+    restartProcess();
+    enterGame();
+    EXPECT_EQ(world().getPastTime(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(world().idleCollectValue, world().idleCashIps * world().getPastTime());
 }
 
 TEST_F(GameWorldTest, ChangingMinesKeepsEachAndOffersTheEarningsOfTheOneEntered) {
