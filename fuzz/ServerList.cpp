@@ -1,5 +1,6 @@
-// The server list, as the loader takes it from its reply when the root is a "service", and as the servers'
-// window then sorts it into groups. The account's current server is chosen from it, as the login does.
+// The server list, from the list's address or, in a desktop build, the packaged file that the hot update may
+// replace. It is taken from its reply when the root is a "service", as its loader does, sorted into groups as
+// the servers' window does, and asked what the login and the server window ask.
 
 #include "net/XmlReply.hpp"
 #include "net/servers/ServiceManager.hpp"
@@ -16,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         list.updateGroupData();
     (void)ServiceManager::getFValue();
+    (void)ServiceManager::checkValueForApp("haveAdVideo");
     (void)ServiceManager::getServerDataByUrl({});
+    (void)ServiceManager::getAllServers();
     ruvid::SingletonFactory::clear();
     return 0;
 }

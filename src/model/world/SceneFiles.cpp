@@ -62,10 +62,18 @@ std::vector<Row> readRows(const ui::XmlPtr& xml, std::string_view root, std::str
 
 } // namespace
 
+std::vector<FieldRow> fieldRowsOf(const ui::XmlPtr& xml) {
+    return readRows(xml, "fields", "field", readField);
+}
+
+std::vector<FishRow> fishRowsOf(const ui::XmlPtr& xml) {
+    return readRows(xml, "fishes", "fish", readFish);
+}
+
 void loadFieldRows(const std::string& sceneNumber, Callback<void(std::vector<FieldRow>)> onLoaded) {
     const std::string address = ui::ResourcePath::getFieldDataPath(sceneNumber);
     LoaderUtil::loadXml(address, [address, onLoaded](const ui::XmlPtr& xml) {
-        auto rows = readRows(xml, "fields", "field", readField);
+        auto rows = fieldRowsOf(xml);
         if (rows.empty())
             throw platform::StartError(platform::localPath(address).value_or(address),
                                        "the layout of the mine is missing or damaged");
@@ -74,9 +82,8 @@ void loadFieldRows(const std::string& sceneNumber, Callback<void(std::vector<Fie
 }
 
 void loadFishRows(Callback<void(std::vector<FishRow>)> onLoaded) {
-    LoaderUtil::loadXml(ui::ResourcePath::getWorldConfigPath("fish"), [onLoaded](const ui::XmlPtr& xml) {
-        onLoaded(readRows(xml, "fishes", "fish", readFish));
-    });
+    LoaderUtil::loadXml(ui::ResourcePath::getWorldConfigPath("fish"),
+                        [onLoaded](const ui::XmlPtr& xml) { onLoaded(fishRowsOf(xml)); });
 }
 
 } // namespace ruvid::model

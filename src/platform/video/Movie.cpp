@@ -14,6 +14,10 @@ constexpr int stereo = 2;
 /// Ten minutes. The sound is decoded in one go, so a longer one is cut off there.
 constexpr std::size_t mostSoundBytes = 600 * Sound::sampleRate * stereo * sizeof(std::int16_t);
 
+/// Enough for a video to catch up with its sound after a slow frame, and few enough that a file whose
+/// pictures all show at once cannot hold the game's thread while it decodes them.
+constexpr int mostPicturesPerAdvance = 4;
+
 AvHandle<AVFrame> mixerFrame() {
     AvHandle<AVFrame> frame(ffmpeg().av_frame_alloc());
     frame->format = AV_SAMPLE_FMT_S16;
@@ -47,12 +51,11 @@ Bytes Movie::decodeSound() const {
 }
 
 bool Movie::advanceTo(Seconds time) {
-    bool moved = false;
-    while (m_nextPicture && m_pictures.timeOf(*m_nextPicture) <= time) {
+    int moved = 0;
+    for (; moved < mostPicturesPerAdvance && m_nextPicture && m_pictures.timeOf(*m_nextPicture) <= time;
+         ++moved)
         m_picture = std::exchange(m_nextPicture, m_pictures.decode());
-        moved = true;
-    }
-    return moved;
+    return moved > 0;
 }
 
 bool Movie::isOverAt(Seconds time) const {

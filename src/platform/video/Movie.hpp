@@ -13,7 +13,8 @@ public:
     /// The whole sound track, as `Sound::fromSamples` takes it. Empty when there is none.
     [[nodiscard]] Bytes decodeSound() const;
 
-    /// Goes forward to the picture that shows at `time`, and tells whether that is another one.
+    /// Goes forward to the picture that shows at `time`, by a few pictures at most, and tells whether that is
+    /// another one.
     bool advanceTo(Seconds time);
 
     [[nodiscard]] Seconds length() const { return m_pictures.length(); }

@@ -1,0 +1,41 @@
+// A packet of a picture and its description, as the hot update may bring one for any texture, picture or
+// bitmap font: its regions are cut, and a few characters of each of its fonts are drawn, which decodes the
+// font's page. The picture of the regions is decoded only on its way to the GPU, as the Pictures target does.
+
+#include "engine/text/BitmapFonts.hpp"
+#include "ui/packets/TexturePacket.hpp"
+
+#include <pugixml.hpp>
+
+#include <array>
+
+namespace {
+
+void drawSomeCharacters(const pugi::xml_node& description) {
+    for (const pugi::xpath_node& info : description.select_nodes("//Font/info")) {
+        const auto* font = ruvid::engine::BitmapFonts::instance().find(info.node().attribute("face").value());
+        if (!font)
+            continue;
+        for (const char32_t character : std::array{U'A', U'0', U'\u4E00'}) {
+            (void)font->kerning(U'A', character);
+            if (font->find(character))
+                (void)font->rasterize(character, 20, 0.5);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto packet = std::make_shared<ruvid::ui::TexturePacket>(/*autoDisposeRawData=*/false);
+    try {
+        packet->unpack(ruvid::Bytes(data, data + size));
+        if (const auto& atlas = packet->textureAtlas())
+            for (const ruvid::TexturePtr& region : atlas->getTextures())
+                (void)region->content();
+        drawSomeCharacters(packet->configXML()->document_element());
+    } catch (const std::runtime_error&) {
+    }
+    ruvid::SingletonFactory::clear();
+    return 0;
+}

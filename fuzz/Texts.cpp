@@ -1,0 +1,25 @@
+// The language file, which the hot update may replace: every text of the game, by group, item and
+// attribute. Its texts are looked up, and one with placeholders is filled in, as the windows do.
+
+#include "framework/text/StringUtil.hpp"
+#include "ui/files/Xml.hpp"
+#include "ui/texts/LocaleManager.hpp"
+
+#include <pugixml.hpp>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using ruvid::LocaleManager;
+    const ruvid::ui::XmlPtr document = ruvid::ui::parseXml({data, size});
+    if (!document)
+        return 0;
+    LocaleManager::setLang(document->document_element());
+    (void)LocaleManager::getString("common.confirm.@text");
+    for (const pugi::xml_node& group : document->document_element().children())
+        for (const pugi::xml_node& item : group.children()) {
+            const std::string key = std::string(group.name()) + "." + item.name() + ".@text";
+            (void)ruvid::StringUtil::substitute(LocaleManager::getString(key),
+                                                std::vector<std::string>{"1", "2"});
+        }
+    ruvid::SingletonFactory::clear();
+    return 0;
+}
