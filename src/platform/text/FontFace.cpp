@@ -35,7 +35,19 @@ Glyph derive(const Glyph& source, Operation operation) {
     return Glyph(result);
 }
 
-GlyphMask toMask(const Glyph& outline) {
+/// A glyph of an honest font stays within a few times its size. One of a damaged font may claim a box of
+/// thousands of pixels a side, and would take gigabytes to draw, so it shows nothing.
+constexpr double largestGlyph = 4;
+
+GlyphMask toMask(const Glyph& outline, double side) {
+    if (!outline)
+        return {};
+    FT_BBox box{};
+    FT_Glyph_Get_CBox(outline.get(), FT_GLYPH_BBOX_PIXELS, &box);
+    const double most = largestGlyph * side;
+    if (static_cast<double>(box.xMax) - box.xMin > most || static_cast<double>(box.yMax) - box.yMin > most)
+        return {};
+
     const Glyph drawn = derive(outline, [](FT_Glyph* glyph) {
         return FT_Glyph_To_Bitmap(glyph, FT_RENDER_MODE_NORMAL, nullptr, false);
     });
@@ -148,13 +160,16 @@ GlyphMask FontFace::rasterize(std::uint32_t glyph, const GlyphRaster& raster) co
     if (FT_Get_Glyph(face->glyph, &copy) != 0)
         return {};
     const Glyph plain(copy);
+    const double side = raster.size + 2 * std::max(raster.spread, 0.0);
     if (raster.spread <= 0)
-        return toMask(plain);
+        return toMask(plain, side);
 
     FT_Stroker stroker = m_handles->stroker.get();
     FT_Stroker_Set(stroker, toFixed(raster.spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    return toMask(derive(
-        plain, [stroker](FT_Glyph* grown) { return FT_Glyph_StrokeBorder(grown, stroker, false, false); }));
+    return toMask(
+        derive(plain,
+               [stroker](FT_Glyph* grown) { return FT_Glyph_StrokeBorder(grown, stroker, false, false); }),
+        side);
 }
 
 } // namespace ruvid::platform
