@@ -3,29 +3,12 @@
 
 #include "platform/device/Settings.hpp"
 
+#include "ScratchFolder.hpp"
 #include "platform/core/Bytes.hpp"
 #include "platform/core/StartError.hpp"
 #include "platform/device/CommandLine.hpp"
 
-#include <unistd.h>
-
-#include <fstream>
 #include <sstream>
-
-namespace {
-
-/// The settings are read from a file, so each input is written to one of this process, removed at its end.
-struct ScratchFile {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("ruvid-fuzz-settings-" + std::to_string(getpid()) + ".json");
-
-    ~ScratchFile() {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = ruvid::asText({data, size});
@@ -41,11 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& argument : arguments)
         pointers.push_back(argument.c_str());
 
-    static const ScratchFile scratch;
-    std::ofstream(scratch.path, std::ios::binary | std::ios::trunc) << file;
+    // The settings are read from a file.
+    static const ruvid::fuzz::ScratchFolder scratch("settings");
+    scratch.hold("settings.json", data, file.size());
     auto& settings = ruvid::platform::Settings::instance();
     try {
-        settings.read(scratch.path);
+        settings.read(scratch.path() / "settings.json");
     } catch (const ruvid::platform::StartError&) {
     }
 
