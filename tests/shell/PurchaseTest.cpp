@@ -113,6 +113,21 @@ protected:
         restartProcess();
     }
 
+    /// Starts again on a listing that still names what was paid, which the store refuses to consume again.
+    [[nodiscard]] bool startOnAStaleListing() {
+        restartProcess();
+        phone.account.stale = paid;
+        startOnPhone();
+        return mentions("Consume spell failed:8/Item not owned");
+    }
+
+    /// Then once more, on a listing that names only what the store holds.
+    void startOnAFreshListing() {
+        phone.account.stale.clear();
+        restartProcess();
+        startOnPhone();
+    }
+
     /// As the version before wrote the orders that it had settled: without their product, and also those
     /// whose consumption the store had refused for the moment.
     static void settleAsBefore(const std::string& storeOrder) {
@@ -220,14 +235,8 @@ TEST_F(PurchaseTest, AConsumptionWhoseReportDiedIsCreditedThoughTheListingStillN
     buy(superCash2500);
     ASSERT_THAT(phone.account.held, IsEmpty());
 
-    restartProcess();
-    phone.account.stale = paid;
-    startOnPhone();
-    ASSERT_TRUE(mentions("Consume spell failed:8/Item not owned"));
-
-    phone.account.stale.clear();
-    restartProcess();
-    startOnPhone();
+    ASSERT_TRUE(startOnAStaleListing());
+    startOnAFreshListing();
     EXPECT_EQ(superCash(), 2500);
 }
 
@@ -245,14 +254,8 @@ TEST_F(PurchaseTest, AnOrderSettledByTheVersionBeforeIsPaidOnlyByItsConsumption)
     EXPECT_EQ(superCash(), 2500);
 
     settleAsBefore("GPA.1");
-    restartProcess();
-    phone.account.stale = paid;
-    startOnPhone();
-    ASSERT_TRUE(mentions("Consume spell failed:8/Item not owned"));
-
-    phone.account.stale.clear();
-    restartProcess();
-    startOnPhone();
+    ASSERT_TRUE(startOnAStaleListing());
+    startOnAFreshListing();
     EXPECT_EQ(superCash(), 2500);
     EXPECT_EQ(deliveriesOf("GPA.1"), 1);
 }
@@ -308,9 +311,7 @@ TEST_P(CrashingPurchaseTest, IsCreditedOnceThoughTheNextListingIsStale) {
     startOnPhone();
     EXPECT_LE(superCash(), 2500);
 
-    phone.account.stale.clear();
-    restartProcess();
-    startOnPhone();
+    startOnAFreshListing();
     EXPECT_EQ(superCash(), 2500);
     EXPECT_LE(deliveriesOf("GPA.1"), 1);
 }
