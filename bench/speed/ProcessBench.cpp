@@ -1,3 +1,4 @@
+#include "framework/system/SystemManager.hpp"
 #include "platform/files/Directories.hpp"
 #include "speed/Bench.hpp"
 
@@ -12,6 +13,12 @@ namespace {
 using Figures = std::map<std::string, double>;
 
 constexpr int launches = 7;
+
+/// The start looks whether the screen stands upright only after this, by rule, however quick the machine. The
+/// launch's budget is set on what it spends beyond the wait, which follows the machine as the bare window
+/// does.
+constexpr double launchWait = Milliseconds(SystemManager::portraitCheckPeriod).count();
+constexpr double launchWorkPerBareWindow = 3.0;
 
 Figures runSubject(std::string_view name, std::string_view arguments = {}) {
     const auto program = platform::Directories::instance().application / name;
@@ -52,8 +59,9 @@ TEST_F(Process, Launch) {
         bare = std::min(bare, runSubject("bare_window").at("ready"));
         game = std::min(game, runGame("short").at("ready"));
     }
-    report("launch to a playable full mine", {game, 4 * bare, "ms"},
-           fmt::format("4 times the bare window's {:.0f} ms", bare));
+    report("launch to a playable full mine", {game, launchWait + launchWorkPerBareWindow * bare, "ms"},
+           fmt::format("the start's wait of {:.0f} ms + {} times the bare window's {:.0f} ms", launchWait,
+                       launchWorkPerBareWindow, bare));
 }
 
 TEST_F(Process, MemoryAndRest) {

@@ -21,8 +21,6 @@ using platform::SaveFile;
 
 namespace {
 
-constexpr Milliseconds portraitCheckPeriod = 100ms;
-
 void logRefusedSave(std::string_view reason) {
     Log::fatal(nullptr, "The save could not be written: ", reason);
 }

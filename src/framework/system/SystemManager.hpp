@@ -15,6 +15,9 @@ class SystemManager final : public Singleton<SystemManager> {
 public:
     static constexpr double defaultDeactivateFrameRate = 0.01;
 
+    /// How often the start looks whether the screen stands upright; the first look comes after one period.
+    static constexpr Milliseconds portraitCheckPeriod = 100ms;
+
     /// Starts following the life cycle, and calls `onInitialized` once the screen is taller than wide.
     static void initialize(Callback<> onInitialized = {}, Callback<> onExitCallback = {});
 
