@@ -193,10 +193,10 @@ private:
             store.answerConsumption(Answer::StillHeld, step.which);
             break;
         case Event::Report:
-            store.deliverReport(true);
+            store.deliverReport(ScriptedStore::Report::Arrives);
             break;
         case Event::LoseReport:
-            store.deliverReport(false);
+            store.deliverReport(ScriptedStore::Report::Lost);
             break;
         case Event::Crash:
             return crash();
@@ -256,7 +256,7 @@ private:
                 settle();
             }
             while (store.hasReportWaiting()) {
-                store.deliverReport(true);
+                store.deliverReport(ScriptedStore::Report::Arrives);
                 settle();
             }
             store.list(Listing::Fresh);
