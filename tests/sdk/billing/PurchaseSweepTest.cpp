@@ -107,7 +107,8 @@ std::string describe(const Sequence& sequence) {
 /// Plays every sequence of what can happen to a few purchases, each on a new phone and a new save, with a
 /// crash after any step; then starts once more, with a store that behaves and a fresh listing. By then every
 /// purchase that the store still has the money for has been credited exactly once, and one that it has taken
-/// back at most once. The game server verifies every receipt at once.
+/// back at most once; of purchases without order numbers, which the log names by their product alone, as many
+/// of a product as that. The game server verifies every receipt at once.
 class PurchaseSweepTest : public DeviceTest, public testing::WithParamInterface<Shape> {
 protected:
     ~PurchaseSweepTest() override {
@@ -325,7 +326,7 @@ private:
                     found = tally.insert(tally.end(), {.itemId = purchase.itemId,
                                                        .orderId = purchase.orderId,
                                                        .credits = creditsOf(purchase)});
-                ++(*found.*counter);
+                ++((*found).*counter);
             }
         };
         count(phone.account.held, &Credited::held);
