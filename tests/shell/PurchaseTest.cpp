@@ -25,6 +25,7 @@ using testing::Not;
 using testing::SizeIs;
 
 constexpr int superCash260 = 8101;
+constexpr int superCash1300 = 8102;
 constexpr int superCash2500 = 8103;
 constexpr int starterKit = 9201;
 
@@ -258,6 +259,47 @@ TEST_F(PurchaseTest, AnOrderSettledByTheVersionBeforeIsPaidOnlyByItsConsumption)
     startOnAFreshListing();
     EXPECT_EQ(superCash(), 2500);
     EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+}
+
+TEST_F(PurchaseTest, PurchasesWithoutOrderNumbersAreEachCreditedOnce) {
+    phone.account.givesOrderNumbers = false;
+    startOnPhone();
+    for (const int product : {superCash2500, superCash2500, superCash1300})
+        buy(product);
+    EXPECT_EQ(superCash(), 6300);
+
+    restartProcess();
+    startOnPhone();
+    EXPECT_EQ(superCash(), 6300);
+}
+
+TEST_F(PurchaseTest, APurchaseWithoutAnOrderNumberIsCreditedAfterACrashBeforeItsReport) {
+    phone.account.givesOrderNumbers = false;
+    startOnPhone();
+    Phone::store().consumeSucceeded.clear();
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, IsEmpty());
+
+    for (int run = 0; run < 2; ++run) {
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), 2500);
+    }
+}
+
+TEST_F(PurchaseTest, AnEmptyOrderNumberThatTheVersionBeforeKeptAsPaidOutSettlesNoPurchase) {
+    phone.account.givesOrderNumbers = false;
+    startOnPhone();
+    // As it left the save once it had credited a purchase without an order number.
+    platform::StoreData paidOut;
+    paidOut.setText("", "com.plovix.ruvid.2500");
+    platform::KeyValueStores::instance().write("consumed", std::move(paidOut));
+    platform::SaveFile::instance().commit();
+
+    restartProcess();
+    startOnPhone();
+    buy(superCash2500);
+    EXPECT_EQ(superCash(), 2500);
 }
 
 TEST_F(PurchaseTest, AConsumptionReportedWithoutItsPurchaseIsCreditedAtTheNextStart) {

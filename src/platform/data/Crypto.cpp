@@ -57,6 +57,12 @@ std::string md5Hex(ByteView bytes) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
+std::string sha256Hex(ByteView bytes) {
+    std::array<std::uint8_t, 32> digest{};
+    require(EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_sha256(), nullptr));
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
 struct Md5::Context {
     Handle<EVP_MD_CTX, EVP_MD_CTX_free> digest{EVP_MD_CTX_new()};
 };

@@ -13,6 +13,9 @@ inline constexpr std::size_t cipherKeySize = 32;
 /// The MD5 digest as 32 lower-case hexadecimal characters.
 [[nodiscard]] std::string md5Hex(ByteView bytes);
 
+/// The SHA-256 digest as 64 lower-case hexadecimal characters.
+[[nodiscard]] std::string sha256Hex(ByteView bytes);
+
 /// The MD5 digest of bytes that arrive in pieces, so that they need not be held together.
 class Md5 {
 public:

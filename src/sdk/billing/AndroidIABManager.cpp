@@ -97,7 +97,7 @@ void AndroidIABManager::consumeSpell(const std::string& itemId) {
 Purchase AndroidIABManager::purchaseToConsume(const std::string& itemId) {
     std::vector<const Purchase*> unpaid;
     for (const Purchase& listed : m_purchases)
-        if (listed.itemId == itemId && !m_journal.isPaidOut(listed.orderId))
+        if (listed.itemId == itemId && !m_journal.isPaidOut(PurchaseName::of(listed)))
             unpaid.push_back(&listed);
     if (unpaid.empty()) {
         // The store can only refuse it, as it refuses to consume anything twice.
@@ -105,10 +105,11 @@ Purchase AndroidIABManager::purchaseToConsume(const std::string& itemId) {
         return listed != m_purchases.end() ? *listed : Purchase{.itemId = itemId};
     }
     // Each verification that the listing led to stands for one of them.
-    const auto fresh = std::ranges::find_if(
-        unpaid, [&](const Purchase* purchase) { return !m_askedSinceListing.contains(purchase->orderId); });
+    const auto fresh = std::ranges::find_if(unpaid, [&](const Purchase* purchase) {
+        return !m_askedSinceListing.contains(PurchaseName::of(*purchase));
+    });
     const Purchase& chosen = fresh != unpaid.end() ? **fresh : *unpaid.front();
-    m_askedSinceListing.insert(chosen.orderId);
+    m_askedSinceListing.insert(PurchaseName::of(chosen));
     return chosen;
 }
 
@@ -159,8 +160,8 @@ void AndroidIABManager::onInventoryLoaded(const Purchases& purchases) {
     m_purchases = purchases;
     m_askedSinceListing.clear();
     updateInventoryMessage();
-    for (const Purchase& owed : m_journal.findOwed(purchases))
-        deliver(owed);
+    for (const auto& [name, itemId] : m_journal.findOwed(purchases))
+        deliver({.itemId = itemId, .orderId = name.orderId}, name);
 }
 
 void AndroidIABManager::onInventoryFailed(int errorId, const std::string& errorText) const {
@@ -172,7 +173,7 @@ void AndroidIABManager::onConsumeSuccess(const std::string& itemId, const Purcha
     m_store->loadInventory();
     Log::fatal(nullptr, successLine(itemId, purchases));
     if (!purchases.empty() && !purchases.front().json.empty())
-        deliver(purchases.front());
+        deliver(purchases.front(), PurchaseName::of(purchases.front()));
 }
 
 void AndroidIABManager::onConsumeFailed(int errorId, const std::string& errorText) {
@@ -181,11 +182,11 @@ void AndroidIABManager::onConsumeFailed(int errorId, const std::string& errorTex
     ui::TipManager::bubble(text);
 }
 
-void AndroidIABManager::deliver(const Purchase& purchase) {
+void AndroidIABManager::deliver(const Purchase& purchase, const PurchaseName& name) {
     // A listing that no longer names a noted purchase may overtake the report of its consumption.
-    if (m_journal.isPaidOut(purchase.orderId))
+    if (m_journal.isPaidOut(name))
         return;
-    std::erase_if(m_purchases, [&](const Purchase& held) { return held.orderId == purchase.orderId; });
+    std::erase_if(m_purchases, [&](const Purchase& held) { return PurchaseName::of(held) == name; });
     platform::EventLoop::instance().guarded(
         [&] { SDKManager::orderSucce(purchase.itemId, purchase.orderId); });
     StoreGoods::logLookup(purchase.itemId);
@@ -193,7 +194,7 @@ void AndroidIABManager::deliver(const Purchase& purchase) {
     if (!goods)
         return;
     // First, since a listener to the credit may set off a commit.
-    m_journal.paidOut(purchase);
+    m_journal.paidOut(name, purchase.itemId);
     goods->credit();
 
     // The store has forgotten the purchase, so from now on only the save remembers it.

@@ -49,15 +49,15 @@ private:
     void onConsumeSuccess(const std::string& itemId, const Purchases& purchases);
     void onConsumeFailed(int errorId, const std::string& errorText);
     [[nodiscard]] platform::Purchase purchaseToConsume(const std::string& itemId);
-    void deliver(const platform::Purchase& purchase);
+    void deliver(const platform::Purchase& purchase, const PurchaseName& name);
     void reportSavedOrders();
 
     /// Null on a device without a store.
     platform::Billing* m_store = nullptr;
     bool m_serviceReady = false;
     Purchases m_purchases;
-    /// Of `m_purchases`: the orders that the store has been asked to consume since they were listed.
-    std::set<std::string> m_askedSinceListing;
+    /// Of `m_purchases`: those that the store has been asked to consume since they were listed.
+    std::set<PurchaseName> m_askedSinceListing;
     ConsumptionJournal m_journal;
 
     /// The store's numbers of the orders that are credited, but not yet on the disk.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/Billing.hpp"
+#include "sdk/billing/PurchaseName.hpp"
 
 #include <map>
 #include <set>
@@ -17,31 +18,39 @@ namespace ruvid::sdk {
 /// Only a credit settles an order: it is kept as paid out, in the same commit, so that neither a listing that
 /// still names it nor a report of its consumption pays it out again. No other word of the store settles
 /// anything, since a listing may be stale and a refusal may pass.
+///
+/// Each purchase goes by its `PurchaseName`. One that has none is never noted nor kept as paid out: only the
+/// report of its consumption credits it.
 class ConsumptionJournal {
 public:
     using Purchases = platform::Billing::Purchases;
+
+    struct Owed {
+        PurchaseName name;
+        std::string itemId;
+    };
 
     /// Reads what earlier runs have left.
     ConsumptionJournal();
 
     /// The store is about to be asked to consume the purchase. Unless it is noted or settled already, it is
-    /// noted and committed at once. Only the product and the order number are kept, never the receipt.
+    /// noted and committed at once. Only the product and the name are kept, never the receipt.
     void asked(const platform::Purchase& purchase);
 
-    [[nodiscard]] bool isPaidOut(const std::string& orderId) const { return m_paidOut.contains(orderId); }
+    [[nodiscard]] bool isPaidOut(const PurchaseName& name) const { return m_paidOut.contains(name); }
 
     /// Rides with the next commit, which has to be the credit's.
-    void paidOut(const platform::Purchase& purchase);
+    void paidOut(const PurchaseName& name, const std::string& itemId);
 
     /// The purchases that earlier runs have noted and the store's listing no longer names. They stay noted
     /// until they are paid out; those still listed will be verified again.
-    [[nodiscard]] Purchases findOwed(const Purchases& listed) const;
+    [[nodiscard]] std::vector<Owed> findOwed(const Purchases& listed) const;
 
 private:
     void write() const;
 
-    /// Products by order number.
-    using Entries = std::map<std::string, std::string>;
+    /// Products by purchase.
+    using Entries = std::map<PurchaseName, std::string>;
 
     Entries m_ofEarlierRuns;
     Entries m_ofThisRun;

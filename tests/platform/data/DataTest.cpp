@@ -17,8 +17,9 @@ TEST(Zlib, ReadsOnlyWholeStreamsWithinTheLimit) {
     EXPECT_EQ(zlibDecompress(stream), std::nullopt);
 }
 
-TEST(Crypto, Md5KeepsLeadingZeros) {
+TEST(Crypto, DigestsKeepLeadingZeros) {
     EXPECT_EQ(md5Hex(asBytes("a")), "0cc175b9c0f1b6a831c399e269772661");
+    EXPECT_EQ(sha256Hex(asBytes("s")), "043a718774c572bd8a25adbeb1bfcd5c0256ae11cecf9f9c3f925d0e52beaf89");
 }
 
 TEST(Crypto, AnyChangeToSealedBytesIsNoticed) {

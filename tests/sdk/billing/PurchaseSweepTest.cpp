@@ -37,6 +37,9 @@ enum class Event {
     RefuseForNow,
     Report,
     LoseReport,
+    ReportWithoutPurchase,
+    /// The report names a purchase that the store still holds, in place of the one that it consumed.
+    ReportNamingAnother,
     /// Ends the game's process, and starts it again on its save.
     Crash,
 };
@@ -51,6 +54,8 @@ constexpr std::array eventNames{
     "refusal for now",
     "report",
     "lost report",
+    "report without its purchase",
+    "report naming another purchase",
     "crash",
 };
 
@@ -72,6 +77,7 @@ constexpr std::size_t failuresShown = 3;
 struct Shape {
     const char* name;
     std::vector<std::string> products;
+    bool givesOrderNumbers = true;
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) {
@@ -101,7 +107,8 @@ std::string describe(const Sequence& sequence) {
 /// Plays every sequence of what can happen to a few purchases, each on a new phone and a new save, with a
 /// crash after any step; then starts once more, with a store that behaves and a fresh listing. By then every
 /// purchase that the store still has the money for has been credited exactly once, and one that it has taken
-/// back at most once. The game server verifies every receipt at once.
+/// back at most once; of purchases without order numbers, which the log names by their product alone, as many
+/// of a product as that. The game server verifies every receipt at once.
 class PurchaseSweepTest : public DeviceTest, public testing::WithParamInterface<Shape> {
 protected:
     ~PurchaseSweepTest() override {
@@ -134,6 +141,7 @@ private:
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
         phone.account = {};
+        phone.account.givesOrderNumbers = GetParam().givesOrderNumbers;
         bought = 0;
         log.emplace();
         startGame();
@@ -193,10 +201,16 @@ private:
             store.answerConsumption(Answer::StillHeld, step.which);
             break;
         case Event::Report:
-            store.deliverReport(true);
+            store.deliverReport(ScriptedStore::Report::Arrives);
             break;
         case Event::LoseReport:
-            store.deliverReport(false);
+            store.deliverReport(ScriptedStore::Report::Lost);
+            break;
+        case Event::ReportWithoutPurchase:
+            store.deliverReport(ScriptedStore::Report::WithoutPurchase);
+            break;
+        case Event::ReportNamingAnother:
+            store.deliverReport(ScriptedStore::Report::NamingAnother);
             break;
         case Event::Crash:
             return crash();
@@ -231,6 +245,9 @@ private:
         if (store.hasReportWaiting()) {
             steps.push_back({Event::Report});
             steps.push_back({Event::LoseReport});
+            steps.push_back({Event::ReportWithoutPurchase});
+            if (!account.held.empty())
+                steps.push_back({Event::ReportNamingAnother});
         }
         if (!sequence.empty() && sequence.back().event != Event::Crash)
             steps.push_back({Event::Crash});
@@ -238,7 +255,7 @@ private:
     }
 
     static bool isLike(const Consumption& one, const Consumption& other) {
-        return one.purchase.orderId == other.purchase.orderId && one.run == other.run;
+        return ScriptedStore::isSame(one.purchase, other.purchase) && one.run == other.run;
     }
 
     /// The last start: what has reached the store is done, and the game sees fresh listings until nothing is
@@ -256,7 +273,7 @@ private:
                 settle();
             }
             while (store.hasReportWaiting()) {
-                store.deliverReport(true);
+                store.deliverReport(ScriptedStore::Report::Arrives);
                 settle();
             }
             store.list(Listing::Fresh);
@@ -271,29 +288,59 @@ private:
         if (!account.held.empty() || !account.consuming.empty())
             return "the store still holds a purchase";
         std::vector<std::string> faults;
-        for (const platform::Purchase& purchase : account.stale)
-            if (const long credits = creditsOf(purchase.orderId); credits != 1)
-                faults.push_back(fmt::format("{} of {} credited {} times", purchase.orderId,
-                                             amountOf(purchase.itemId), credits));
-        for (const platform::Purchase& purchase : account.refunded)
-            if (const long credits = creditsOf(purchase.orderId); credits > 1)
-                faults.push_back(fmt::format("{} of {}, refunded, credited {} times", purchase.orderId,
-                                             amountOf(purchase.itemId), credits));
+        for (const Credited& credited : tally())
+            if (credited.credits < credited.paid || credited.credits > credited.paid + credited.refunded)
+                faults.push_back(fmt::format(
+                    "{} of {} credited {} times, paid for {} and refunded {}",
+                    credited.orderId.empty() ? "without an order number" : credited.orderId,
+                    amountOf(credited.itemId), credited.credits, credited.paid, credited.refunded));
         return fmt::format("{}", fmt::join(faults, "; "));
     }
 
     [[nodiscard]] int creditedSoFar() const {
         int credited = 0;
-        for (const auto* purchases : {&phone.account.held, &phone.account.stale, &phone.account.refunded})
-            for (const platform::Purchase& purchase : *purchases)
-                credited += static_cast<int>(creditsOf(purchase.orderId)) * amountOf(purchase.itemId);
+        for (const Credited& purchases : tally())
+            credited += static_cast<int>(purchases.credits) * amountOf(purchases.itemId);
         return credited;
     }
 
-    /// Each credit goes with an analytics step that names the store's order number.
-    [[nodiscard]] long creditsOf(const std::string& orderId) const {
+    /// The purchases that the log tells apart: by their order number, or else by their product alone.
+    struct Credited {
+        std::string itemId;
+        std::string orderId;
+        long credits = 0;
+        long held = 0;
+        /// That the store consumed, and so has the money for.
+        long paid = 0;
+        long refunded = 0;
+    };
+
+    [[nodiscard]] std::vector<Credited> tally() const {
+        std::vector<Credited> tally;
+        const auto count = [&](const platform::Billing::Purchases& purchases, long Credited::*counter) {
+            for (const platform::Purchase& purchase : purchases) {
+                auto found = std::ranges::find_if(tally, [&](const Credited& credited) {
+                    return credited.itemId == purchase.itemId && credited.orderId == purchase.orderId;
+                });
+                if (found == tally.end())
+                    found = tally.insert(tally.end(), {.itemId = purchase.itemId,
+                                                       .orderId = purchase.orderId,
+                                                       .credits = creditsOf(purchase)});
+                ++((*found).*counter);
+            }
+        };
+        count(phone.account.held, &Credited::held);
+        count(phone.account.stale, &Credited::paid);
+        count(phone.account.refunded, &Credited::refunded);
+        return tally;
+    }
+
+    /// Each credit goes with an analytics step that names the product and the store's order number.
+    [[nodiscard]] long creditsOf(const platform::Purchase& purchase) const {
         return std::ranges::count_if(log->lines(), [&](const std::string& line) {
-            return line.find("orderSucce") != line.npos && line.ends_with("token:" + orderId);
+            return line.find("orderSucce") != line.npos &&
+                   line.find("orderID:" + purchase.itemId) != line.npos &&
+                   line.ends_with("token:" + purchase.orderId);
         });
     }
 
@@ -324,7 +371,14 @@ INSTANTIATE_TEST_SUITE_P(
     , PurchaseSweepTest,
     testing::Values(Shape{"OnePurchase", {"com.plovix.ruvid.2500"}},
                     Shape{"TwoOfOneProduct", {"com.plovix.ruvid.2500", "com.plovix.ruvid.2500"}},
-                    Shape{"TwoOfTwoProducts", {"com.plovix.ruvid.2500", "com.plovix.ruvid.1300"}}),
+                    Shape{"TwoOfTwoProducts", {"com.plovix.ruvid.2500", "com.plovix.ruvid.1300"}},
+                    Shape{"OnePurchaseWithoutAnOrderNumber", {"com.plovix.ruvid.2500"}, false},
+                    Shape{"TwoOfOneProductWithoutOrderNumbers",
+                          {"com.plovix.ruvid.2500", "com.plovix.ruvid.2500"},
+                          false},
+                    Shape{"TwoOfTwoProductsWithoutOrderNumbers",
+                          {"com.plovix.ruvid.2500", "com.plovix.ruvid.1300"},
+                          false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
