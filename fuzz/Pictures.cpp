@@ -1,11 +1,14 @@
 // A picture from outside: the house ad's, a remote or hot-updated one, or a texture file. It is measured
 // before it is decoded, as the loaders do; either may refuse it, and what is decoded has the measured size.
+// A JPEG that is decoded has taken no more blocks than the reader allows one: the sanitizers slow the honest
+// pictures of 8192 square past the fuzzer's time limit, so a slow one shows by its count, not by its time.
 //
 // Nearly every change to a PNG breaks a checksum, of a chunk or of the compressed pixels, which the measuring
 // refuses, so that the decoders behind it would see no more than the seeds. So a PNG, also inside a texture,
 // is tried once more with its checksums mended.
 
 #include "platform/graphics/Bitmap.hpp"
+#include "platform/graphics/JpegReader.hpp"
 
 #include <zlib.h>
 
@@ -104,11 +107,16 @@ void measureAndDecode(ByteView file) {
         measured = ruvid::Bitmap::measure(file);
     } catch (const PictureError&) {
     }
+    using ruvid::platform::JpegReader;
+    const long blocksBefore = JpegReader::blocksDecodedOnThisThread();
     try {
         if (ruvid::Bitmap::decode(file).size() != measured)
             __builtin_trap();
     } catch (const PictureError&) {
+        return;
     }
+    if (JpegReader::blocksDecodedOnThisThread() - blocksBefore > JpegReader::blockBudget())
+        __builtin_trap();
 }
 
 } // namespace

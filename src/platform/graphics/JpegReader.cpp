@@ -57,17 +57,26 @@ constexpr long largestNeed = largestSamples * static_cast<long>(sizeof(JCOEF)) +
 constexpr long blockBytes = DCTSIZE2 * sizeof(JCOEF);
 constexpr long mostBlocksDecoded = largestNeed / (blockBytes + DCTSIZE2 * sizeof(Pixel) / 4) * 6;
 
-/// The coefficients that libjpeg keeps for a picture of several scans, by its headers: whole rows of sampling
-/// units of blocks for each colour.
-long coefficientBytes(const jpeg_decompress_struct& decompression) {
-    if (!jpegs().jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&decompression)))
-        return 0;
+/// What every reader on this thread has decoded, counted as each is done with.
+thread_local long blocksDecodedHere = 0;
+
+bool hasMultipleScans(const jpeg_decompress_struct& decompression) {
+    return jpegs().jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&decompression));
+}
+
+/// The blocks of one scan of every colour, by the headers: whole sampling units of blocks for each colour.
+long blocksOfAllColors(const jpeg_decompress_struct& decompression) {
     const auto roundedUp = [](long blocks, long unit) { return (blocks + unit - 1) / unit * unit; };
-    long bytes = 0;
+    long blocks = 0;
     for (const jpeg_component_info& color : std::span(decompression.comp_info, decompression.num_components))
-        bytes += roundedUp(color.width_in_blocks, color.h_samp_factor) *
-                 roundedUp(color.height_in_blocks, color.v_samp_factor) * blockBytes;
-    return bytes;
+        blocks += roundedUp(color.width_in_blocks, color.h_samp_factor) *
+                  roundedUp(color.height_in_blocks, color.v_samp_factor);
+    return blocks;
+}
+
+/// The coefficients that libjpeg keeps for a picture of several scans, every one until the last scan.
+long coefficientBytes(const jpeg_decompress_struct& decompression) {
+    return hasMultipleScans(decompression) ? blocksOfAllColors(decompression) * blockBytes : 0;
 }
 
 long pixelBytes(const jpeg_decompress_struct& decompression) {
@@ -98,7 +107,10 @@ struct JpegReader::Decoder {
     }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
-    ~Decoder() { jpegs().jpeg_destroy_decompress(&decompression); }
+    ~Decoder() {
+        blocksDecodedHere += blocksDecoded;
+        jpegs().jpeg_destroy_decompress(&decompression);
+    }
 
     [[noreturn]] static void stop(j_common_ptr common, const char* reason) {
         auto* decoder = static_cast<Decoder*>(common->client_data);
@@ -152,6 +164,14 @@ JpegReader::JpegReader(ByteView jpeg) : m_decoder(std::make_unique<Decoder>()) {
 
 JpegReader::~JpegReader() = default;
 
+long JpegReader::blocksDecodedOnThisThread() {
+    return blocksDecodedHere;
+}
+
+long JpegReader::blockBudget() {
+    return mostBlocksDecoded;
+}
+
 Size JpegReader::size() const {
     const jpeg_decompress_struct& decompression = m_decoder->decompression;
     return {static_cast<int>(decompression.image_width), static_cast<int>(decompression.image_height)};
@@ -171,6 +191,8 @@ Bitmap JpegReader::read() {
         // The scans of a picture of several have all been read. A single one is decoded with the rows below,
         // and costs what the size of the picture allows.
         decompression.progress = nullptr;
+        if (!hasMultipleScans(decompression))
+            m_decoder->blocksDecoded = blocksOfAllColors(decompression);
     });
 
     const jpeg_decompress_struct& output = m_decoder->decompression;

@@ -30,6 +30,12 @@ public:
     /// first three read as blue, green and red and the fourth as alpha.
     [[nodiscard]] Bitmap read();
 
+    /// The blocks that the pictures read on this thread have decoded, all told, and the most that one may
+    /// decode. Time cannot tell the fuzzer a picture that has grown slow, where the sanitizers slow the
+    /// honest ones as much; these can.
+    [[nodiscard]] static long blocksDecodedOnThisThread();
+    [[nodiscard]] static long blockBudget();
+
 private:
     struct Decoder;
 

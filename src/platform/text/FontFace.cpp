@@ -35,17 +35,23 @@ Glyph derive(const Glyph& source, Operation operation) {
     return Glyph(result);
 }
 
-/// A glyph of an honest font stays within a few times its size. One of a damaged font may claim a box of
-/// thousands of pixels a side, and would take gigabytes to draw, so it shows nothing.
-constexpr double largestGlyph = 4;
+/// The most pixels, a byte each, that one glyph may cover: nearly five times the largest glyph of the fonts
+/// that the game carries and of the system's that it falls back on, drawn at the largest size that it draws,
+/// 256 px, made bold and slanted and grown by a rim of 22 px. That is a ligature of Noto Nastaliq Urdu Bold,
+/// 1444 by 615 pixels; glyphs may be long as well, as U+FDFD of Noto Sans Arabic Bold, 2063 by 280, and one
+/// of Cherry Bomb, 3630 by 221. A glyph of a damaged font may claim a box of thousands of pixels a side,
+/// which would take gigabytes to draw, so it shows nothing.
+constexpr double mostGlyphBytes = 4 << 20;
 
-GlyphMask toMask(const Glyph& outline, double side) {
+/// FreeType takes the glyph's bitmap from the box of its outline, so the box is checked before it does.
+GlyphMask toMask(const Glyph& outline) {
     if (!outline)
         return {};
     FT_BBox box{};
     FT_Glyph_Get_CBox(outline.get(), FT_GLYPH_BBOX_PIXELS, &box);
-    const double most = largestGlyph * side;
-    if (static_cast<double>(box.xMax) - box.xMin > most || static_cast<double>(box.yMax) - box.yMin > most)
+    const double width = static_cast<double>(box.xMax) - box.xMin;
+    const double height = static_cast<double>(box.yMax) - box.yMin;
+    if (width * height > mostGlyphBytes)
         return {};
 
     const Glyph drawn = derive(outline, [](FT_Glyph* glyph) {
@@ -160,16 +166,13 @@ GlyphMask FontFace::rasterize(std::uint32_t glyph, const GlyphRaster& raster) co
     if (FT_Get_Glyph(face->glyph, &copy) != 0)
         return {};
     const Glyph plain(copy);
-    const double side = raster.size + 2 * std::max(raster.spread, 0.0);
     if (raster.spread <= 0)
-        return toMask(plain, side);
+        return toMask(plain);
 
     FT_Stroker stroker = m_handles->stroker.get();
     FT_Stroker_Set(stroker, toFixed(raster.spread), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    return toMask(
-        derive(plain,
-               [stroker](FT_Glyph* grown) { return FT_Glyph_StrokeBorder(grown, stroker, false, false); }),
-        side);
+    return toMask(derive(
+        plain, [stroker](FT_Glyph* grown) { return FT_Glyph_StrokeBorder(grown, stroker, false, false); }));
 }
 
 } // namespace ruvid::platform
