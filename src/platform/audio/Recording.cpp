@@ -7,6 +7,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/Numbers.hpp"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -16,6 +17,16 @@ namespace {
 
 constexpr std::int64_t bytesPerFrame = 2 * sizeof(std::int16_t);
 constexpr int anyChannel = -1;
+
+/// The most of an effect that is held, decoded: ten minutes, 106 MB, as much as of the video's sound. The
+/// game's own effect, the click, is 0.16 s, 28 KB; but the hot update may bring a whole song as an effect,
+/// and one of four minutes at 128 kbps, a file of 3.8 MB, is 42 MB and takes a quarter of a second. What a
+/// file claims bounds nothing: 400 KB of free-format frames of five bytes claim 11,520 s, 2 GB. The rest of a
+/// longer one is cut off, as the video's sound is.
+constexpr std::size_t mostEffectBytes = std::size_t{600} * Sound::sampleRate * bytesPerFrame;
+
+/// What is decoded at a time, so that the samples are held only as they arrive.
+constexpr std::size_t blockBytes = 64 * 1024;
 
 int mixerVolume(double volume) {
     return toInt32(std::round(volume * MIX_MAX_VOLUME));
@@ -144,8 +155,14 @@ std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> devic
     const auto decoder = Mp3Decoder::open(file);
     if (!decoder)
         return nullptr;
-    Bytes samples(static_cast<std::size_t>(decoder->length() * bytesPerFrame));
-    samples.resize(decoder->read(samples));
+    Bytes samples;
+    std::array<std::uint8_t, blockBytes> block{};
+    std::size_t decoded = 0;
+    do {
+        const auto room = std::span(block).first(std::min(blockBytes, mostEffectBytes - samples.size()));
+        decoded = decoder->read(room);
+        samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(decoded));
+    } while (decoded == blockBytes);
     return samples.empty() ? nullptr : ofSamples(std::move(device), std::move(samples));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Diagnostics.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
+#include "platform/fixtures/SilentMp3.hpp"
 
 #include <cstdlib>
 
@@ -159,6 +160,33 @@ TEST_F(SoundTest, AChannelFollowsTheClockThroughItsLoops) {
     EXPECT_TRUE(channel->isPlaying());
     advance(0.75s);
     EXPECT_FALSE(channel->isPlaying());
+}
+
+TEST_F(SoundTest, AnEffectKeepsNoMoreThanTenMinutesWhateverItsFileClaims) {
+    struct Case {
+        std::string_view what;
+        Bytes file;
+        Milliseconds claimed;
+    };
+    // Hours of silence in a few bytes a frame, and hours at the lowest rate of all.
+    const Case cases[] = {
+        {"free-format frames of Layer II", silentMp3(MpegFrame::FreeFormatLayer2, 400'000), 11'519s},
+        {"free-format frames of Layer III", silentMp3(MpegFrame::FreeFormatLayer3, 2'000'000), 11'076s},
+        {"frames of 8 kbps", silentMp3(MpegFrame::Mono8k, 10'800'000), 10'799s},
+    };
+    for (const auto& [what, file, claimed] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_GE(Sound::decode(file, Sound::Kind::Music)->length(), claimed);
+        const auto effect = Sound::decode(file, Sound::Kind::Effect);
+        EXPECT_EQ(effect->length(), 600s);
+        EXPECT_TRUE(effect->play()->isPlaying());
+    }
+
+    // An honest song of four minutes, as an encoder writes it, keeps its length.
+    const Bytes song = silentMp3(MpegFrame::Stereo128k, 240 * 128'000 / 8);
+    const Milliseconds length = Sound::decode(song, Sound::Kind::Music)->length();
+    EXPECT_GT(length, 239s);
+    EXPECT_NEAR(Sound::decode(song, Sound::Kind::Effect)->length().count(), length.count(), 1);
 }
 
 TEST_F(SoundTest, DamagedFilesAreSilentAndReported) {
