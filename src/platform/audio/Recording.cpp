@@ -3,6 +3,7 @@
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/MixerLibrary.hpp"
 #include "platform/audio/Mp3Decoder.hpp"
+#include "platform/audio/MusicStream.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Numbers.hpp"
@@ -72,14 +73,10 @@ private:
 /// never called again, and may go.
 class StreamVoice final : public Voice {
 public:
-    StreamVoice(AudioDevice& device, Mp3Decoder& decoder, const Playback& playback)
-        : m_device(device), m_decoder(decoder), m_playsLeft(playback.loops + std::int64_t{1}) {
-        // The voice before may be one of the same music, whose decoder this one takes over.
-        mixer().Mix_HookMusic(nullptr, nullptr);
+    StreamVoice(AudioDevice& device, Mp3Decoder& decoder, const Playback& playback, Milliseconds length)
+        : m_device(device), m_stream(decoder, playback), m_trackSamples(decoder.length()), m_length(length) {
         m_device.music = this;
         setVolume(playback.volume);
-        if (!m_decoder.seek(playback.start * Sound::sampleRate / 1s))
-            m_decoder.seek(0);
         mixer().Mix_HookMusic(mix, this);
     }
 
@@ -94,37 +91,23 @@ public:
 
     bool isReplaced() const override { return m_device.music != this; }
 
+    std::optional<Milliseconds> played() const override {
+        const std::int64_t samples = m_stream.played();
+        return m_length * (samples / m_trackSamples) +
+               Milliseconds(1s) * (samples % m_trackSamples) / Sound::sampleRate;
+    }
+
 private:
     static void SDLCALL mix(void* voice, Uint8* stream, int size) {
-        static_cast<StreamVoice*>(voice)->mix(std::span(stream, static_cast<std::size_t>(size)));
-    }
-
-    void mix(std::span<std::uint8_t> stream) {
-        while (!stream.empty() && m_playsLeft > 0) {
-            const auto samples = std::span(m_samples).first(std::min(stream.size(), m_samples.size()));
-            const std::size_t decoded = m_decoder.read(samples);
-            SDL_MixAudioFormat(stream.data(), samples.data(), AUDIO_S16SYS, static_cast<Uint32>(decoded),
-                               m_volume);
-            stream = stream.subspan(decoded);
-            m_playedSome = m_playedSome || decoded > 0;
-            if (decoded < samples.size())
-                startAgain();
-        }
-    }
-
-    void startAgain() {
-        // A play that gave nothing met damage that would give nothing again.
-        if (--m_playsLeft == 0 || !m_playedSome || !m_decoder.seek(0))
-            m_playsLeft = 0;
-        m_playedSome = false;
+        auto& self = *static_cast<StreamVoice*>(voice);
+        self.m_stream.mix(std::span(stream, static_cast<std::size_t>(size)), self.m_volume);
     }
 
     AudioDevice& m_device;
-    Mp3Decoder& m_decoder;
-    std::int64_t m_playsLeft;
-    bool m_playedSome = false;
+    MusicStream m_stream;
+    std::int64_t m_trackSamples;
+    Milliseconds m_length;
     std::atomic<int> m_volume = 0;
-    std::array<std::uint8_t, 16 * 1024> m_samples{};
 };
 
 /// The file stays compressed, some tenth of its samples, and is decoded only while it plays.
@@ -140,7 +123,9 @@ public:
     }
 
     std::unique_ptr<Voice> play(const Playback& playback) override {
-        return std::make_unique<StreamVoice>(*m_device, *m_decoder, playback);
+        // The voice before may be one of this music, whose decoder the new one takes over.
+        mixer().Mix_HookMusic(nullptr, nullptr);
+        return std::make_unique<StreamVoice>(*m_device, *m_decoder, playback, length());
     }
 
 private:

@@ -112,6 +112,15 @@ protected:
         return toBytes(contentOf(platform::Directories::instance().application / click));
     }
 
+    [[nodiscard]] static Bytes musicFile() {
+        return toBytes(contentOf(platform::Directories::instance().application / music));
+    }
+
+    /// How long the sound card has played since the output had `size` bytes.
+    [[nodiscard]] Milliseconds heardSince(std::size_t size) const {
+        return Milliseconds(1s) * static_cast<std::int64_t>((output().size() - size) / 4) / Sound::sampleRate;
+    }
+
     void recordOutput() const {
         setenv("SDL_AUDIODRIVER", "disk", true);
         setenv("SDL_DISKAUDIOFILE", (scratch() / "output.raw").c_str(), true);
@@ -150,6 +159,38 @@ TEST_F(SoundTest, MusicLoopsUntilALaterOneTakesItsPlace) {
     waitUntil([&] { return output().size() > replacedAt + 3 * play; });
     constexpr std::size_t mixedAhead = 2 * 4096;
     EXPECT_LT(lastHeard(), replacedAt + mixedAhead);
+}
+
+TEST_F(SoundTest, MusicGoesOnFromTheSamplesThatReachedTheSoundCard) {
+    recordOutput();
+    const auto track = Sound::decode(musicFile(), Sound::Kind::Music);
+    // Samples reach the card later than the clock says, as where the card stalls or runs slow.
+    constexpr Milliseconds clockAhead = 30s;
+    constexpr Milliseconds aFewBuffers = 100ms;
+
+    std::size_t from = output().size();
+    const auto first = track->play({.loops = 9999});
+    clock().skip(clockAhead);
+    waitUntil([&] { return heardSince(from) > 1s; });
+    const Milliseconds stoppedAt = first->position();
+    EXPECT_NEAR(stoppedAt.count(), heardSince(from).count(), aFewBuffers.count());
+    first->stop();
+    EXPECT_EQ(first->position(), stoppedAt);
+
+    from = output().size();
+    const auto again = track->play({.start = stoppedAt, .loops = 9999});
+    clock().skip(clockAhead);
+    waitUntil([&] { return heardSince(from) > 0.5s; });
+    EXPECT_TRUE(again->isPlaying());
+    EXPECT_NEAR(again->position().count(), (stoppedAt + heardSince(from)).count(), aFewBuffers.count());
+}
+
+TEST_F(SoundTest, AMusicEndsWhenItsLastLoopHasReachedTheSoundCard) {
+    recordOutput();
+    const auto track = Sound::decode(clickFile(), Sound::Kind::Music);
+    const auto channel = track->play({.loops = 2});
+    waitUntil([&] { return !channel->isPlaying(); });
+    EXPECT_EQ(channel->position(), track->length());
 }
 
 TEST_F(SoundTest, AChannelFollowsTheClockThroughItsLoops) {
