@@ -93,8 +93,10 @@ public:
 
     std::optional<Milliseconds> played() const override {
         const std::int64_t samples = m_stream.played();
+        // Rounded as the length is, so that a music stopped and started again is where it was to the
+        // millisecond.
         return m_length * (samples / m_trackSamples) +
-               Milliseconds(1s) * (samples % m_trackSamples) / Sound::sampleRate;
+               std::chrono::round<Milliseconds>(Seconds(1s) * (samples % m_trackSamples) / Sound::sampleRate);
     }
 
 private:
