@@ -3,10 +3,12 @@
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/MixerLibrary.hpp"
 #include "platform/audio/Mp3Decoder.hpp"
+#include "platform/audio/MusicStream.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/core/Handle.hpp"
 #include "platform/core/Numbers.hpp"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -16,6 +18,16 @@ namespace {
 
 constexpr std::int64_t bytesPerFrame = 2 * sizeof(std::int16_t);
 constexpr int anyChannel = -1;
+
+/// The most of an effect that is held, decoded: ten minutes, 106 MB, as much as of the video's sound. The
+/// game's own effect, the click, is 0.16 s, 28 KB; but the hot update may bring a whole song as an effect,
+/// and one of four minutes at 128 kbps, a file of 3.8 MB, is 42 MB and takes a quarter of a second. What a
+/// file claims bounds nothing: 400 KB of free-format frames of five bytes claim 11,520 s, 2 GB. The rest of a
+/// longer one is cut off, as the video's sound is.
+constexpr std::size_t mostEffectBytes = std::size_t{600} * Sound::sampleRate * bytesPerFrame;
+
+/// What is decoded at a time, so that the samples are held only as they arrive.
+constexpr std::size_t blockBytes = 64 * 1024;
 
 int mixerVolume(double volume) {
     return toInt32(std::round(volume * MIX_MAX_VOLUME));
@@ -61,14 +73,10 @@ private:
 /// never called again, and may go.
 class StreamVoice final : public Voice {
 public:
-    StreamVoice(AudioDevice& device, Mp3Decoder& decoder, const Playback& playback)
-        : m_device(device), m_decoder(decoder), m_playsLeft(playback.loops + std::int64_t{1}) {
-        // The voice before may be one of the same music, whose decoder this one takes over.
-        mixer().Mix_HookMusic(nullptr, nullptr);
+    StreamVoice(AudioDevice& device, Mp3Decoder& decoder, const Playback& playback, Milliseconds length)
+        : m_device(device), m_stream(decoder, playback), m_trackSamples(decoder.length()), m_length(length) {
         m_device.music = this;
         setVolume(playback.volume);
-        if (!m_decoder.seek(playback.start * Sound::sampleRate / 1s))
-            m_decoder.seek(0);
         mixer().Mix_HookMusic(mix, this);
     }
 
@@ -83,37 +91,25 @@ public:
 
     bool isReplaced() const override { return m_device.music != this; }
 
+    std::optional<Milliseconds> played() const override {
+        const std::int64_t samples = m_stream.played();
+        // Rounded as the length is, so that a music stopped and started again is where it was to the
+        // millisecond.
+        return m_length * (samples / m_trackSamples) +
+               std::chrono::round<Milliseconds>(Seconds(1s) * (samples % m_trackSamples) / Sound::sampleRate);
+    }
+
 private:
     static void SDLCALL mix(void* voice, Uint8* stream, int size) {
-        static_cast<StreamVoice*>(voice)->mix(std::span(stream, static_cast<std::size_t>(size)));
-    }
-
-    void mix(std::span<std::uint8_t> stream) {
-        while (!stream.empty() && m_playsLeft > 0) {
-            const auto samples = std::span(m_samples).first(std::min(stream.size(), m_samples.size()));
-            const std::size_t decoded = m_decoder.read(samples);
-            SDL_MixAudioFormat(stream.data(), samples.data(), AUDIO_S16SYS, static_cast<Uint32>(decoded),
-                               m_volume);
-            stream = stream.subspan(decoded);
-            m_playedSome = m_playedSome || decoded > 0;
-            if (decoded < samples.size())
-                startAgain();
-        }
-    }
-
-    void startAgain() {
-        // A play that gave nothing met damage that would give nothing again.
-        if (--m_playsLeft == 0 || !m_playedSome || !m_decoder.seek(0))
-            m_playsLeft = 0;
-        m_playedSome = false;
+        auto& self = *static_cast<StreamVoice*>(voice);
+        self.m_stream.mix(std::span(stream, static_cast<std::size_t>(size)), self.m_volume);
     }
 
     AudioDevice& m_device;
-    Mp3Decoder& m_decoder;
-    std::int64_t m_playsLeft;
-    bool m_playedSome = false;
+    MusicStream m_stream;
+    std::int64_t m_trackSamples;
+    Milliseconds m_length;
     std::atomic<int> m_volume = 0;
-    std::array<std::uint8_t, 16 * 1024> m_samples{};
 };
 
 /// The file stays compressed, some tenth of its samples, and is decoded only while it plays.
@@ -129,7 +125,9 @@ public:
     }
 
     std::unique_ptr<Voice> play(const Playback& playback) override {
-        return std::make_unique<StreamVoice>(*m_device, *m_decoder, playback);
+        // The voice before may be one of this music, whose decoder the new one takes over.
+        mixer().Mix_HookMusic(nullptr, nullptr);
+        return std::make_unique<StreamVoice>(*m_device, *m_decoder, playback, length());
     }
 
 private:
@@ -144,8 +142,14 @@ std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> devic
     const auto decoder = Mp3Decoder::open(file);
     if (!decoder)
         return nullptr;
-    Bytes samples(static_cast<std::size_t>(decoder->length() * bytesPerFrame));
-    samples.resize(decoder->read(samples));
+    Bytes samples;
+    std::array<std::uint8_t, blockBytes> block{};
+    std::size_t decoded = 0;
+    do {
+        const auto room = std::span(block).first(std::min(blockBytes, mostEffectBytes - samples.size()));
+        decoded = decoder->read(room);
+        samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(decoded));
+    } while (decoded == blockBytes);
     return samples.empty() ? nullptr : ofSamples(std::move(device), std::move(samples));
 }
 

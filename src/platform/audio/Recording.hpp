@@ -16,6 +16,10 @@ public:
 
     /// Whether a later voice has cut this one off.
     [[nodiscard]] virtual bool isReplaced() const { return false; }
+
+    /// How far the sound card has played it, from the start of the sound over all its loops, each counted
+    /// as long as the sound; none where the mixer keeps no count.
+    [[nodiscard]] virtual std::optional<Milliseconds> played() const { return std::nullopt; }
 };
 
 /// A sound's data, in a form that the sound card can play. It must outlive its voices.

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <new>
+
 namespace ruvid::platform {
 
 Sound::Sound() = default;
@@ -42,8 +44,13 @@ void Sound::take(Bytes file, Kind kind, std::string_view name) {
     const auto device = Mixer::instance().device();
     if (!device)
         return;
-    m_recording =
-        kind == Kind::Music ? Recording::streamed(device, std::move(file)) : Recording::decoded(device, file);
+    try {
+        m_recording = kind == Kind::Music ? Recording::streamed(device, std::move(file))
+                                          : Recording::decoded(device, file);
+    } catch (const std::bad_alloc&) {
+        Diagnostics::problem(fmt::format("Cannot hold {}: too little memory", name));
+        return;
+    }
     if (!m_recording)
         Diagnostics::problem(fmt::format("Cannot decode {}", name));
 }

@@ -10,12 +10,12 @@ namespace ruvid::platform {
 
 class Recording;
 
-/// Something to play, any number of times. A sound that cannot be loaded or decoded is silent, and so is
-/// every sound on a device without a sound card.
+/// Something to play, any number of times. A sound that cannot be loaded, decoded or held is silent, and so
+/// is every sound on a device without a sound card.
 class Sound : public Owner {
 public:
     enum class Kind {
-        /// Decoded once, and played on many channels at a time.
+        /// Decoded once, and played on many channels at a time. At most its first ten minutes are kept.
         Effect,
 
         /// Decoded while it plays. Only one music is heard at a time: the one started last.

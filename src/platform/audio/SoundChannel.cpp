@@ -54,6 +54,9 @@ void SoundChannel::stop() {
 }
 
 Milliseconds SoundChannel::played() const {
+    // What the sound card has taken is what is heard; the clock runs on through a stall of the card.
+    if (const auto heard = m_voice->played())
+        return *heard;
     return m_playback.start + Clock::instance().uptime() - m_beganAt;
 }
 

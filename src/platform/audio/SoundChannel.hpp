@@ -21,7 +21,8 @@ struct Playback {
     double volume = 1;
 };
 
-/// One play of a sound. Its position and its end follow the game's clock.
+/// One play of a sound. Its position and its end follow the samples that the sound card has taken where the
+/// mixer counts them, as it does for music, and else the game's clock.
 class SoundChannel : public Owner {
 public:
     SoundChannel(std::shared_ptr<Sound> sound, Playback playback);

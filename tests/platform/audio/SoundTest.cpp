@@ -3,6 +3,7 @@
 #include "platform/core/Diagnostics.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
+#include "platform/fixtures/SilentMp3.hpp"
 
 #include <cstdlib>
 
@@ -111,6 +112,15 @@ protected:
         return toBytes(contentOf(platform::Directories::instance().application / click));
     }
 
+    [[nodiscard]] static Bytes musicFile() {
+        return toBytes(contentOf(platform::Directories::instance().application / music));
+    }
+
+    /// How long the sound card has played since the output had `size` bytes.
+    [[nodiscard]] Milliseconds heardSince(std::size_t size) const {
+        return Milliseconds(1s) * static_cast<std::int64_t>((output().size() - size) / 4) / Sound::sampleRate;
+    }
+
     void recordOutput() const {
         setenv("SDL_AUDIODRIVER", "disk", true);
         setenv("SDL_DISKAUDIOFILE", (scratch() / "output.raw").c_str(), true);
@@ -151,6 +161,38 @@ TEST_F(SoundTest, MusicLoopsUntilALaterOneTakesItsPlace) {
     EXPECT_LT(lastHeard(), replacedAt + mixedAhead);
 }
 
+TEST_F(SoundTest, MusicGoesOnFromTheSamplesThatReachedTheSoundCard) {
+    recordOutput();
+    const auto track = Sound::decode(musicFile(), Sound::Kind::Music);
+    // Samples reach the card later than the clock says, as where the card stalls or runs slow.
+    constexpr Milliseconds clockAhead = 30s;
+    constexpr Milliseconds aFewBuffers = 100ms;
+
+    std::size_t from = output().size();
+    const auto first = track->play({.loops = 9999});
+    clock().skip(clockAhead);
+    waitUntil([&] { return heardSince(from) > 1s; });
+    const Milliseconds stoppedAt = first->position();
+    EXPECT_NEAR(stoppedAt.count(), heardSince(from).count(), aFewBuffers.count());
+    first->stop();
+    EXPECT_EQ(first->position(), stoppedAt);
+
+    from = output().size();
+    const auto again = track->play({.start = stoppedAt, .loops = 9999});
+    clock().skip(clockAhead);
+    waitUntil([&] { return heardSince(from) > 0.5s; });
+    EXPECT_TRUE(again->isPlaying());
+    EXPECT_NEAR(again->position().count(), (stoppedAt + heardSince(from)).count(), aFewBuffers.count());
+}
+
+TEST_F(SoundTest, AMusicEndsWhenItsLastLoopHasReachedTheSoundCard) {
+    recordOutput();
+    const auto track = Sound::decode(clickFile(), Sound::Kind::Music);
+    const auto channel = track->play({.loops = 2});
+    waitUntil([&] { return !channel->isPlaying(); });
+    EXPECT_EQ(channel->position(), track->length());
+}
+
 TEST_F(SoundTest, AChannelFollowsTheClockThroughItsLoops) {
     const auto second = Sound::fromSamples(Bytes(Sound::sampleRate * 4));
     const auto channel = second->play({.start = 250ms, .loops = 1});
@@ -159,6 +201,33 @@ TEST_F(SoundTest, AChannelFollowsTheClockThroughItsLoops) {
     EXPECT_TRUE(channel->isPlaying());
     advance(0.75s);
     EXPECT_FALSE(channel->isPlaying());
+}
+
+TEST_F(SoundTest, AnEffectKeepsNoMoreThanTenMinutesWhateverItsFileClaims) {
+    struct Case {
+        std::string_view what;
+        Bytes file;
+        Milliseconds claimed;
+    };
+    // Hours of silence in a few bytes a frame, and hours at the lowest rate of all.
+    const Case cases[] = {
+        {"free-format frames of Layer II", silentMp3(MpegFrame::FreeFormatLayer2, 400'000), 11'519s},
+        {"free-format frames of Layer III", silentMp3(MpegFrame::FreeFormatLayer3, 2'000'000), 11'076s},
+        {"frames of 8 kbps", silentMp3(MpegFrame::Mono8k, 10'800'000), 10'799s},
+    };
+    for (const auto& [what, file, claimed] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_GE(Sound::decode(file, Sound::Kind::Music)->length(), claimed);
+        const auto effect = Sound::decode(file, Sound::Kind::Effect);
+        EXPECT_EQ(effect->length(), 600s);
+        EXPECT_TRUE(effect->play()->isPlaying());
+    }
+
+    // An honest song of four minutes, as an encoder writes it, keeps its length.
+    const Bytes song = silentMp3(MpegFrame::Stereo128k, 240 * 128'000 / 8);
+    const Milliseconds length = Sound::decode(song, Sound::Kind::Music)->length();
+    EXPECT_GT(length, 239s);
+    EXPECT_NEAR(Sound::decode(song, Sound::Kind::Effect)->length().count(), length.count(), 1);
 }
 
 TEST_F(SoundTest, DamagedFilesAreSilentAndReported) {

@@ -35,9 +35,13 @@ TEST_F(SoundModelTest, AfterTheBackgroundMusicGoesOnAndAClickIsHeardFromItsStart
     model().playSound(click);
     advance(3s);
     EXPECT_TRUE(sounds().isSoundPaused(click));
+    // The music is as far as the sound card has played it, which takes real time.
+    waitUntil([] { return sounds().getSoundPosition(music) > 200ms; });
+    const Milliseconds heard = sounds().getSoundPosition(music);
     spendInBackground(5s);
 
-    EXPECT_EQ(sounds().getSoundPosition(music), 3s);
+    EXPECT_GE(sounds().getSoundPosition(music), heard);
+    EXPECT_LT(sounds().getSoundPosition(music), heard + 1s);
     EXPECT_FALSE(sounds().isSoundPaused(music));
     EXPECT_FALSE(sounds().isSoundPausedByAll(click));
     model().playSound(click);
@@ -50,14 +54,17 @@ TEST_F(SoundModelTest, SwitchingMusicOnStartsItOrLetsItBeHeardWhereItHasGotTo) {
     model().playMusic(music);
     EXPECT_TRUE(sounds().isSoundPaused(music));
     model().setMusicOn(true);
-    advance(1s);
+    waitUntil([] { return sounds().getSoundPosition(music) > 0ms; });
 
     model().setMusicOn(false);
     EXPECT_EQ(sounds().getSoundVolume(music), 0);
-    advance(1s);
+    const Milliseconds muted = sounds().getSoundPosition(music);
+    waitUntil([&] { return sounds().getSoundPosition(music) > muted + 200ms; });
+    const Milliseconds heard = sounds().getSoundPosition(music);
     model().setMusicOn(true);
     model().playMusic(music);
-    EXPECT_EQ(sounds().getSoundPosition(music), 2s);
+    EXPECT_GE(sounds().getSoundPosition(music), heard);
+    EXPECT_LT(sounds().getSoundPosition(music), heard + 1s);
 
     sounds().fadeSound(music, 0.25);
     advance(1.1s);
