@@ -1,6 +1,7 @@
 #include "platform/video/Movie.hpp"
 
 #include "platform/audio/Sound.hpp"
+#include "platform/core/Clock.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -13,10 +14,6 @@ constexpr int stereo = 2;
 
 /// Ten minutes. The sound is decoded in one go, so a longer one is cut off there.
 constexpr std::size_t mostSoundBytes = 600 * Sound::sampleRate * stereo * sizeof(std::int16_t);
-
-/// Enough for a video to catch up with its sound after a slow frame, and few enough that a file whose
-/// pictures all show at once cannot hold the game's thread while it decodes them.
-constexpr int mostPicturesPerAdvance = 4;
 
 AvHandle<AVFrame> mixerFrame() {
     AvHandle<AVFrame> frame(ffmpeg().av_frame_alloc());
@@ -51,11 +48,15 @@ Bytes Movie::decodeSound() const {
 }
 
 bool Movie::advanceTo(Seconds time) {
-    int moved = 0;
-    for (; moved < mostPicturesPerAdvance && m_nextPicture && m_pictures.timeOf(*m_nextPicture) <= time;
-         ++moved)
+    const Clock& clock = Clock::instance();
+    const Microseconds stop = clock.monotonic() + longestAdvance;
+    bool moved = false;
+    while (m_nextPicture && m_pictures.timeOf(*m_nextPicture) <= time &&
+           (!moved || clock.monotonic() < stop)) {
         m_picture = std::exchange(m_nextPicture, m_pictures.decode());
-    return moved > 0;
+        moved = true;
+    }
+    return moved;
 }
 
 bool Movie::isOverAt(Seconds time) const {

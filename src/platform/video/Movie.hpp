@@ -8,13 +8,19 @@ namespace ruvid::platform {
 /// An MP4 file in memory, standing at one of its pictures. Everything throws `VideoError`.
 class Movie {
 public:
+    /// An advance decodes pictures until it has taken this long, and always one that is due. The house ad's
+    /// pictures (720 by 1280) take 2 ms each, so at two advances a second its 15 take 27 to 43 ms and it
+    /// keeps its speed. A picture of 4096 square, the largest taken, takes 9 ms, and up to 35: a file of 1000
+    /// such pictures that all show within a second holds each frame 55 ms, and 77 at most.
+    static constexpr Milliseconds longestAdvance = 50ms;
+
     explicit Movie(Bytes file);
 
     /// The whole sound track, as `Sound::fromSamples` takes it. Empty when there is none.
     [[nodiscard]] Bytes decodeSound() const;
 
-    /// Goes forward to the picture that shows at `time`, by a few pictures at most, and tells whether that is
-    /// another one.
+    /// Goes forward to the picture that shows at `time`, for `longestAdvance` at most, and tells whether that
+    /// is another one.
     bool advanceTo(Seconds time);
 
     [[nodiscard]] Seconds length() const { return m_pictures.length(); }

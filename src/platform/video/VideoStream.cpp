@@ -3,6 +3,7 @@
 #include "platform/audio/Sound.hpp"
 #include "platform/core/EventLoop.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/graphics/AppWindow.hpp"
 #include "platform/network/Loader.hpp"
 #include "platform/video/Movie.hpp"
 
@@ -23,6 +24,8 @@ void VideoStream::onCreate() {
     EventLoop::instance().enterFrame.connect({this, &VideoStream::onFrame});
     Device::instance().deactivated.connect({this, &VideoStream::pause});
     Device::instance().activated.connect({this, &VideoStream::resume});
+    AppWindow::instance().hidden.connect({this, &VideoStream::pause});
+    AppWindow::instance().shown.connect({this, &VideoStream::resume});
 }
 
 Size VideoStream::size() const {
@@ -42,6 +45,12 @@ void VideoStream::paint(Bitmap& target) {
     }
 }
 
+void VideoStream::setMuted(bool muted) {
+    m_muted = muted;
+    if (m_channel)
+        m_channel->setVolume(muted ? 0 : 1);
+}
+
 void VideoStream::onLoaded(Response& response) {
     if (!response.ok())
         return fail(response.errorText);
@@ -51,8 +60,7 @@ void VideoStream::onLoaded(Response& response) {
     } catch (const VideoError& error) {
         return fail(error.what());
     }
-    if (Device::instance().isActive())
-        resume();
+    resume();
     pictureChanged.emit();
 }
 
@@ -76,6 +84,8 @@ void VideoStream::onFrame() {
 }
 
 void VideoStream::pause() {
+    if (!m_resumedAt)
+        return;
     m_playedBefore = position();
     m_resumedAt.reset();
     if (m_channel)
@@ -83,11 +93,17 @@ void VideoStream::pause() {
 }
 
 void VideoStream::resume() {
-    if (!m_movie)
+    // Either of the background and the hidden window may end first.
+    if (!m_movie || m_resumedAt || !isInForeground())
         return;
     m_resumedAt = Clock::instance().monotonic();
     if (m_playedBefore < m_sound->length())
-        m_channel = m_sound->play({.start = std::chrono::round<Milliseconds>(m_playedBefore)});
+        m_channel = m_sound->play(
+            {.start = std::chrono::round<Milliseconds>(m_playedBefore), .volume = m_muted ? 0.0 : 1.0});
+}
+
+bool VideoStream::isInForeground() {
+    return Device::instance().isActive() && AppWindow::instance().isShown();
 }
 
 void VideoStream::close() {

@@ -14,7 +14,7 @@ class Sound;
 class SoundChannel;
 
 /// Fetches an MP4 file and plays it once, with its sound, on the game's clock. It rests while the application
-/// is in the background, and stops when it is destroyed. Build it with `make`.
+/// is in the background or its window is hidden, and stops when it is destroyed. Build it with `make`.
 ///
 /// It always ends in exactly one of `ended` and `failed`.
 class VideoStream : public Owner {
@@ -34,6 +34,10 @@ public:
     /// Stretches the current picture over `target`.
     void paint(Bitmap& target);
 
+    /// A muted video's sound plays on unheard, so that it is in step with the pictures when it is heard
+    /// again.
+    void setMuted(bool muted);
+
     Signal<> pictureChanged;
     Signal<> ended;
     Signal<const std::string&> failed;
@@ -44,6 +48,7 @@ private:
     void onFrame();
     void pause();
     void resume();
+    [[nodiscard]] static bool isInForeground();
     void close();
     void fail(const std::string& reason);
     [[nodiscard]] Microseconds position() const;
@@ -55,6 +60,7 @@ private:
     std::shared_ptr<SoundChannel> m_channel;
     Microseconds m_playedBefore{};
     std::optional<Microseconds> m_resumedAt;
+    bool m_muted = false;
 };
 
 } // namespace ruvid::platform

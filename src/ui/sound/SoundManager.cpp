@@ -4,6 +4,7 @@
 #include "platform/audio/Sound.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace ruvid::ui {
 
@@ -85,6 +86,8 @@ void SoundManager::setMuted(bool music, bool muted) {
     for (const Entry& entry : m_sounds)
         if (entry.isMusic == music)
             setSoundVolume(entry.name, muted ? 0 : entry.volume);
+    if (!music && std::exchange(m_effectsMuted, muted) != muted)
+        effectsSwitched.emit();
 }
 
 void SoundManager::setSoundVolume(std::string_view name, double volume) {

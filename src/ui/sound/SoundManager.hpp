@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/SoundChannel.hpp"
+#include "platform/core/Signal.hpp"
 #include "platform/core/SingletonFactory.hpp"
 
 #include <string>
@@ -52,6 +53,11 @@ public:
 
     void fadeSound(std::string_view name, double targVolume = 0, Seconds fadeLength = 1s);
 
+    /// Whether the last of `muteAllSounds` and `unmuteAllSounds` muted the effects. A sound that plays
+    /// outside the manager, as a video's does, follows it.
+    [[nodiscard]] bool effectsMuted() const { return m_effectsMuted; }
+    Signal<> effectsSwitched;
+
     void muteAllSounds() { setMuted(/*music=*/false, true); }
     void unmuteAllSounds() { setMuted(/*music=*/false, false); }
     void muteAllMusics() { setMuted(/*music=*/true, true); }
@@ -76,6 +82,7 @@ private:
     void setMuted(bool music, bool muted);
 
     std::vector<Entry> m_sounds;
+    bool m_effectsMuted = false;
 };
 
 } // namespace ruvid::ui

@@ -6,6 +6,7 @@
 #include "platform/core/Numbers.hpp"
 #include "platform/graphics/AppWindow.hpp"
 #include "platform/video/VideoStream.hpp"
+#include "ui/sound/SoundManager.hpp"
 #include "ui/video/LoadingCicle.hpp"
 
 namespace ruvid::ui {
@@ -46,6 +47,8 @@ void VideoPlayer::play(const std::string& videoURL, Callback<> onComplete) {
     m_stream->pictureChanged.connect({this, &VideoPlayer::showPicture});
     m_stream->ended.connect({this, &VideoPlayer::onEnded});
     m_stream->failed.connect({this, &VideoPlayer::onFailed});
+    SoundManager::instance().effectsSwitched.connect({this, &VideoPlayer::followSoundSwitch});
+    followSoundSwitch();
 }
 
 void VideoPlayer::clear() {
@@ -97,6 +100,11 @@ void VideoPlayer::showPicture() {
     const TexturePtr picture = m_picture->texture();
     progressed.emit(stream->timeLeft());
     stream->paint(picture->page().edit(Rect(picture->size())));
+}
+
+void VideoPlayer::followSoundSwitch() {
+    if (m_stream)
+        m_stream->setMuted(SoundManager::instance().effectsMuted());
 }
 
 void VideoPlayer::onEnded() {

@@ -18,7 +18,8 @@ namespace ruvid::ui {
 class LoadingCicle;
 
 /// Plays one video over the whole screen, beneath whatever else is on the native stage, and tells its owner
-/// when it is over. The last picture stays until the player is cleared or destroyed.
+/// when it is over. Its sound is heard while the effects are. The last picture stays until the player is
+/// cleared or destroyed.
 class VideoPlayer : public Owner {
 public:
     /// `scale` is that of the loading circle.
@@ -43,6 +44,7 @@ private:
     void addPicture();
     void removePicture();
     void showPicture();
+    void followSoundSwitch();
     void onEnded();
     void onFailed(const std::string& reason);
     void complete();

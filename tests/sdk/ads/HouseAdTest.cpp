@@ -67,6 +67,20 @@ TEST_F(HouseAdTest, OnADesktopThePackagedVideoPlaysAndPaysOnce) {
     EXPECT_THAT(browsed(), testing::IsEmpty());
 }
 
+TEST_F(HouseAdTest, AVideoBehindAHiddenWindowPaysOnlyWhenSeenToItsEnd) {
+    enterGame();
+    play();
+    runUntil([] { return shows("4"); });
+    setWindowShown(false);
+    advance(30s);
+    EXPECT_TRUE(shows("4"));
+    EXPECT_EQ(rewards, 0);
+
+    setWindowShown(true);
+    watchToTheEnd();
+    EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(HouseAdTest, AdsTakeTurnsAndWhatIsMissingOrUnsafeIsSkipped) {
     const std::string outside =
         (platform::Directories::instance().application / "media/ads/house.png").string();

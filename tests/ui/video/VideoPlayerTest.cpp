@@ -4,6 +4,7 @@
 #include "platform/fixtures/TestServer.hpp"
 #include "ui/files/FileUtil.hpp"
 #include "ui/fixtures/ResourceTest.hpp"
+#include "ui/sound/SoundModelLocator.hpp"
 #include "ui/video/LoadingCicle.hpp"
 
 #include <cstdlib>
@@ -12,6 +13,10 @@ namespace ruvid::test {
 namespace {
 
 const std::string houseAd = "media/ads/house.mp4";
+
+/// Of the sound card's output: a second, and what the mixer has taken before a change reaches it.
+constexpr std::size_t secondOfOutput = 44100 * 4;
+constexpr std::size_t mixedAhead = 2 * 4096;
 
 class VideoPlayerTest : public ResourceTest {
 protected:
@@ -22,17 +27,34 @@ protected:
         return player;
     }
 
+    void recordOutput() const {
+        setenv("SDL_AUDIODRIVER", "disk", true);
+        setenv("SDL_DISKAUDIOFILE", (scratch() / "output.raw").c_str(), true);
+    }
+
+    [[nodiscard]] std::string output() const { return contentOf(scratch() / "output.raw"); }
+
+    /// Whether anything but silence has reached the sound card since `from` bytes of its output.
+    [[nodiscard]] bool heardSince(std::size_t from = 0) const {
+        const std::size_t last = output().find_last_not_of('\0');
+        return last != std::string::npos && last >= from;
+    }
+
+    /// Waits until the sound card has taken half a second more.
+    void listen() const {
+        const std::size_t from = output().size();
+        waitUntil([&] { return output().size() > from + secondOfOutput / 2; });
+    }
+
     int m_completions = 0;
 };
 
 TEST_F(VideoPlayerTest, PlaysPictureAndSoundRestsInTheBackgroundAndCompletesOnce) {
-    setenv("SDL_AUDIODRIVER", "disk", true);
-    setenv("SDL_DISKAUDIOFILE", (scratch() / "output.raw").c_str(), true);
+    recordOutput();
     const auto player = play(houseAd);
     advance(0.5s);
     const Bitmap early = capture();
-    waitUntil(
-        [&] { return contentOf(scratch() / "output.raw").find_first_not_of('\0') != std::string::npos; });
+    waitUntil([&] { return heardSince(); });
 
     platform::Device::instance().deactivate();
     advance(20s);
@@ -46,6 +68,57 @@ TEST_F(VideoPlayerTest, PlaysPictureAndSoundRestsInTheBackgroundAndCompletesOnce
     EXPECT_EQ(m_completions, 1);
     player->clear();
     EXPECT_EQ(display().nativeStage().numChildren(), 0);
+}
+
+TEST_F(VideoPlayerTest, RestsWhileTheWindowIsHiddenAndGoesOnWhereItWas) {
+    recordOutput();
+    const auto player = play(houseAd);
+    Seconds left{};
+    player->progressed.connect([&](Seconds now) { left = now; });
+    advance(1s);
+    waitUntil([&] { return heardSince(); });
+
+    setWindowShown(false);
+    const Seconds leftWhenHidden = left;
+    const std::size_t hiddenAt = output().size();
+    advance(20s);
+    listen();
+    EXPECT_FALSE(heardSince(hiddenAt + mixedAhead));
+    EXPECT_EQ(left, leftWhenHidden);
+
+    // Whichever ends last, the background or the hidden window, brings it back.
+    platform::Device::instance().deactivate();
+    platform::Device::instance().activate();
+    advance(1s);
+    EXPECT_EQ(left, leftWhenHidden);
+    EXPECT_EQ(m_completions, 0);
+
+    setWindowShown(true);
+    const std::size_t shownAt = output().size();
+    advance(1s);
+    EXPECT_NEAR(left.count(), (leftWhenHidden - 1s).count(), 0.05);
+    waitUntil([&] { return heardSince(shownAt); });
+    advance(5s);
+    EXPECT_EQ(m_completions, 1);
+}
+
+TEST_F(VideoPlayerTest, ItsSoundIsHeardWhileTheEffectsAre) {
+    recordOutput();
+    auto& sound = ui::SoundModelLocator::instance();
+    sound.setMusicOn(false);
+    sound.setSoundOn(false);
+    const auto player = play(houseAd);
+    advance(0.5s);
+    listen();
+    EXPECT_FALSE(heardSince()) << "with both switches off";
+
+    sound.setSoundOn(true);
+    waitUntil([&] { return heardSince(); });
+
+    sound.activeSoundAndMusic(false);
+    const std::size_t mutedAt = output().size();
+    listen();
+    EXPECT_FALSE(heardSince(mutedAt + mixedAhead)) << "with every effect muted";
 }
 
 TEST_F(VideoPlayerTest, AVideoThatCannotBeShownCompletesOnce) {
