@@ -9,13 +9,7 @@
 
 namespace ruvid::platform {
 
-namespace {
-
-constexpr std::int64_t bytesPerFrame = 2 * sizeof(std::int16_t);
-
 static_assert(MusicStream::fullVolume == SDL_MIX_MAXVOLUME);
-
-} // namespace
 
 MusicStream::MusicStream(Mp3Decoder& decoder, const Playback& playback)
     : m_decoder(decoder), m_length(decoder.length()), m_plays(playback.loops + std::int64_t{1}) {
@@ -41,8 +35,8 @@ void MusicStream::mix(std::span<std::uint8_t> stream, int volume) {
 void MusicStream::count(std::size_t bytes) {
     m_playedSome = m_playedSome || bytes > 0;
     // A damaged track may give more than it claimed, which counts for nothing.
-    m_played =
-        std::min(m_played + static_cast<std::int64_t>(bytes) / bytesPerFrame, (m_playsDone + 1) * m_length);
+    m_played = std::min(m_played + static_cast<std::int64_t>(bytes) / Sound::bytesPerFrame,
+                        (m_playsDone + 1) * m_length);
 }
 
 void MusicStream::startAgain() {

@@ -30,6 +30,9 @@ public:
     /// times the number of plays.
     [[nodiscard]] std::int64_t played() const { return m_played; }
 
+    /// The track's, in samples of each side.
+    [[nodiscard]] std::int64_t length() const { return m_length; }
+
     /// Whether all of the last play has been given.
     [[nodiscard]] bool isOver() const { return m_played == m_plays * m_length; }
 

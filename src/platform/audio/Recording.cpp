@@ -9,14 +9,12 @@
 #include "platform/core/Numbers.hpp"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 
 namespace ruvid::platform {
 
 namespace {
 
-constexpr std::int64_t bytesPerFrame = 2 * sizeof(std::int16_t);
 constexpr int anyChannel = -1;
 
 /// The most of an effect that is held, decoded: ten minutes, 106 MB, as much as of the video's sound. The
@@ -24,7 +22,7 @@ constexpr int anyChannel = -1;
 /// and one of four minutes at 128 kbps, a file of 3.8 MB, is 42 MB and takes a quarter of a second. What a
 /// file claims bounds nothing: 400 KB of free-format frames of five bytes claim 11,520 s, 2 GB. The rest of a
 /// longer one is cut off, as the video's sound is.
-constexpr std::size_t mostEffectBytes = std::size_t{600} * Sound::sampleRate * bytesPerFrame;
+constexpr std::size_t mostEffectBytes = std::size_t{600} * Sound::sampleRate * Sound::bytesPerFrame;
 
 /// What is decoded at a time, so that the samples are held only as they arrive.
 constexpr std::size_t blockBytes = 64 * 1024;
@@ -54,12 +52,12 @@ public:
         : m_device(std::move(device)), m_samples(std::move(samples)) {}
 
     Milliseconds length() const override {
-        return Milliseconds(1s) * (std::ssize(m_samples) / bytesPerFrame) / Sound::sampleRate;
+        return Milliseconds(1s) * (std::ssize(m_samples) / Sound::bytesPerFrame) / Sound::sampleRate;
     }
 
     std::unique_ptr<Voice> play(const Playback& playback) override {
         const std::int64_t firstFrame = playback.start * Sound::sampleRate / 1s;
-        return std::make_unique<SampleVoice>(std::span(m_samples).subspan(firstFrame * bytesPerFrame),
+        return std::make_unique<SampleVoice>(std::span(m_samples).subspan(firstFrame * Sound::bytesPerFrame),
                                              playback);
     }
 
@@ -74,7 +72,7 @@ private:
 class StreamVoice final : public Voice {
 public:
     StreamVoice(AudioDevice& device, Mp3Decoder& decoder, const Playback& playback, Milliseconds length)
-        : m_device(device), m_stream(decoder, playback), m_trackSamples(decoder.length()), m_length(length) {
+        : m_device(device), m_stream(decoder, playback), m_length(length) {
         m_device.music = this;
         setVolume(playback.volume);
         mixer().Mix_HookMusic(mix, this);
@@ -93,10 +91,11 @@ public:
 
     std::optional<Milliseconds> played() const override {
         const std::int64_t samples = m_stream.played();
+        const std::int64_t track = m_stream.length();
         // Rounded as the length is, so that a music stopped and started again is where it was to the
         // millisecond.
-        return m_length * (samples / m_trackSamples) +
-               std::chrono::round<Milliseconds>(Seconds(1s) * (samples % m_trackSamples) / Sound::sampleRate);
+        return m_length * (samples / track) +
+               std::chrono::round<Milliseconds>(Seconds(1s) * (samples % track) / Sound::sampleRate);
     }
 
 private:
@@ -107,7 +106,6 @@ private:
 
     AudioDevice& m_device;
     MusicStream m_stream;
-    std::int64_t m_trackSamples;
     Milliseconds m_length;
     std::atomic<int> m_volume = 0;
 };
@@ -143,12 +141,12 @@ std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> devic
     if (!decoder)
         return nullptr;
     Bytes samples;
-    std::array<std::uint8_t, blockBytes> block{};
     std::size_t decoded = 0;
     do {
-        const auto room = std::span(block).first(std::min(blockBytes, mostEffectBytes - samples.size()));
-        decoded = decoder->read(room);
-        samples.insert(samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(decoded));
+        const std::size_t held = samples.size();
+        samples.resize(held + std::min(blockBytes, mostEffectBytes - held));
+        decoded = decoder->read(std::span(samples).subspan(held));
+        samples.resize(held + decoded);
     } while (decoded == blockBytes);
     return samples.empty() ? nullptr : ofSamples(std::move(device), std::move(samples));
 }

@@ -25,6 +25,9 @@ public:
     /// What `fromSamples` takes: signed 16-bit samples, left and right in turn.
     static constexpr int sampleRate = 44100;
 
+    /// The bytes of one sample of each side.
+    static constexpr std::int64_t bytesPerFrame = 2 * sizeof(std::int16_t);
+
     /// Starts loading an MP3 file. It can be played at once, and is heard when it has arrived.
     [[nodiscard]] static std::shared_ptr<Sound> load(const std::string& address, Kind kind);
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int stereo = 2;
 
 /// Ten minutes. The sound is decoded in one go, so a longer one is cut off there.
-constexpr std::size_t mostSoundBytes = 600 * Sound::sampleRate * stereo * sizeof(std::int16_t);
+constexpr std::size_t mostSoundBytes = 600 * Sound::sampleRate * Sound::bytesPerFrame;
 
 AvHandle<AVFrame> mixerFrame() {
     AvHandle<AVFrame> frame(ffmpeg().av_frame_alloc());
@@ -41,7 +41,7 @@ Bytes Movie::decodeSound() const {
     for (auto frame = track.decode(); frame && samples.size() < mostSoundBytes; frame = track.decode()) {
         const auto converted = mixerFrame();
         av.check(av.swr_convert_frame(resampler.get(), converted.get(), frame.get()));
-        const std::size_t size = sizeof(std::int16_t) * stereo * converted->nb_samples;
+        const std::size_t size = Sound::bytesPerFrame * converted->nb_samples;
         samples.insert(samples.end(), converted->data[0], converted->data[0] + size);
     }
     return samples;

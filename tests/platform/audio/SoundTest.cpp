@@ -118,7 +118,8 @@ protected:
 
     /// How long the sound card has played since the output had `size` bytes.
     [[nodiscard]] Milliseconds heardSince(std::size_t size) const {
-        return Milliseconds(1s) * static_cast<std::int64_t>((output().size() - size) / 4) / Sound::sampleRate;
+        return Milliseconds(1s) * static_cast<std::int64_t>(output().size() - size) / Sound::bytesPerFrame /
+               Sound::sampleRate;
     }
 
     void recordOutput() const {
