@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace ruvid::platform {
@@ -69,8 +70,7 @@ void Movie::paint(const AVFrame& picture, Bitmap& target) {
         target = Bitmap(width, height);
     const std::ptrdiff_t pitch = m_converted->linesize[0];
     for (int y = 0; y < height; ++y)
-        std::ranges::copy_n(m_converted->data[0] + y * pitch, target.row(y).size_bytes(),
-                            reinterpret_cast<std::uint8_t*>(target.row(y).data()));
+        std::memcpy(target.row(y).data(), m_converted->data[0] + y * pitch, target.row(y).size_bytes());
 }
 
 } // namespace ruvid::platform

@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -67,7 +68,8 @@ bool MovieDecoder::isOverAt(Seconds time) const {
 void MovieDecoder::paint(Bitmap& target) const {
     if (target.size() != m_shown.pixels.size())
         throw std::invalid_argument("A video's picture is painted only at its own size");
-    target.writeRows(m_shown.pixels, 0);
+    const auto pixels = m_shown.pixels.pixels();
+    std::memcpy(target.pixels().data(), pixels.data(), pixels.size_bytes());
 }
 
 bool MovieDecoder::isResting() const {
