@@ -41,7 +41,9 @@ public:
     MovieDecoder(const MovieDecoder&) = delete;
     MovieDecoder& operator=(const MovieDecoder&) = delete;
 
-    /// Stops the worker, which first finishes the picture that it is decoding.
+    /// Stops the worker, which first finishes the picture that it is decoding: up to 80 ms at the largest
+    /// size in a file of 64 MB a second. A stream lets its decoder go once the movie has ended or failed,
+    /// when the worker has stopped already.
     ~MovieDecoder();
 
     /// Once, when the worker has the first picture, which is then the one shown; nothing before. `nextLook`
