@@ -23,8 +23,9 @@ public:
     /// It fails when neither more of the file nor another picture has come for this long.
     static constexpr Milliseconds stallTimeout = 10s;
 
-    /// The file is held whole. The house ad, 720 by 1280 at 30 pictures a second, takes 3.45 Mbit/s; one of
-    /// 30 s at the largest size, 1440 by 3200, with as many bits to each pixel, would take 62 MB.
+    /// The file is held whole. The house ad, 720 by 1280 at 30 pictures a second, takes 3.3 Mbit/s for its
+    /// pictures and 0.13 for its sound; one of 30 s at the largest size, 1440 by 3200, with as many bits to
+    /// each pixel, would take 62 MB.
     static constexpr std::size_t largestFile = std::size_t{64} << 20;
 
     explicit VideoStream(std::string address);
