@@ -8,8 +8,8 @@
 namespace ruvid::platform {
 
 /// Decodes a picture file on a worker thread, from the top down, in bands that the main thread takes as they
-/// come. This is the one piece of work done beside the loop: it reads bytes and writes pixels, and touches
-/// nothing else of the game.
+/// come. This is work done beside the loop, as a video's decoding is: it reads bytes and writes pixels, and
+/// touches nothing else of the game.
 ///
 /// Only a few bands wait at a time, so a large page never lies whole in memory on its way to the GPU; the
 /// worker pauses until some are taken.

@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -32,6 +33,7 @@ public:
     RUVID_IMPORT(m_util, av_frame_alloc);
     RUVID_IMPORT(m_util, av_frame_free);
     RUVID_IMPORT(m_util, av_free);
+    RUVID_IMPORT(m_util, av_get_pix_fmt_name);
     RUVID_IMPORT(m_util, av_log_set_level);
     RUVID_IMPORT(m_util, av_malloc);
     RUVID_IMPORT(m_util, av_strerror);
@@ -40,6 +42,7 @@ public:
     RUVID_IMPORT(m_codec, av_packet_unref);
     RUVID_IMPORT(m_codec, avcodec_alloc_context3);
     RUVID_IMPORT(m_codec, avcodec_free_context);
+    RUVID_IMPORT(m_codec, avcodec_get_name);
     RUVID_IMPORT(m_codec, avcodec_open2);
     RUVID_IMPORT(m_codec, avcodec_parameters_to_context);
     RUVID_IMPORT(m_codec, avcodec_receive_frame);

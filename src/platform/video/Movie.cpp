@@ -1,9 +1,10 @@
 #include "platform/video/Movie.hpp"
 
 #include "platform/audio/Sound.hpp"
-#include "platform/core/Clock.hpp"
+#include "platform/core/Numbers.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace ruvid::platform {
@@ -12,8 +13,7 @@ namespace {
 
 constexpr int stereo = 2;
 
-/// Ten minutes. The sound is decoded in one go, so a longer one is cut off there.
-constexpr std::size_t mostSoundBytes = 600 * Sound::sampleRate * Sound::bytesPerFrame;
+constexpr std::size_t mostSoundBytes = Movie::longestSound / 1s * Sound::sampleRate * Sound::bytesPerFrame;
 
 AvHandle<AVFrame> mixerFrame() {
     AvHandle<AVFrame> frame(ffmpeg().av_frame_alloc());
@@ -26,64 +26,51 @@ AvHandle<AVFrame> mixerFrame() {
 
 } // namespace
 
-Movie::Movie(Bytes file) : m_file(std::move(file)) {
-    if (!m_picture)
+Movie::Movie(Bytes file, std::stop_token stop) : m_file(std::move(file)), m_stop(std::move(stop)) {
+    if (!m_first)
         throw VideoError("The file holds no picture");
-    m_nextPicture = m_pictures.decode();
+    m_size = {m_first->width, m_first->height};
 }
 
 Bytes Movie::decodeSound() const {
     const FFmpeg& av = ffmpeg();
-    MovieTrack track(m_file, AVMEDIA_TYPE_AUDIO);
+    MovieTrack track(m_file, AVMEDIA_TYPE_AUDIO, m_stop);
     const AvHandle<SwrContext> resampler(av.swr_alloc());
 
     Bytes samples;
     for (auto frame = track.decode(); frame && samples.size() < mostSoundBytes; frame = track.decode()) {
         const auto converted = mixerFrame();
         av.check(av.swr_convert_frame(resampler.get(), converted.get(), frame.get()));
-        const std::size_t size = Sound::bytesPerFrame * converted->nb_samples;
+        const std::size_t size = std::min<std::size_t>(Sound::bytesPerFrame * converted->nb_samples,
+                                                       mostSoundBytes - samples.size());
         samples.insert(samples.end(), converted->data[0], converted->data[0] + size);
     }
     return samples;
 }
 
-bool Movie::advanceTo(Seconds time) {
-    const Clock& clock = Clock::instance();
-    const Microseconds stop = clock.monotonic() + longestAdvance;
-    bool moved = false;
-    while (m_nextPicture && m_pictures.timeOf(*m_nextPicture) <= time &&
-           (!moved || clock.monotonic() < stop)) {
-        m_picture = std::exchange(m_nextPicture, m_pictures.decode());
-        moved = true;
-    }
-    return moved;
+AvHandle<AVFrame> Movie::decodePicture() {
+    return m_first ? std::move(m_first) : m_pictures.decode();
 }
 
-bool Movie::isOverAt(Seconds time) const {
-    return !m_nextPicture && pictureAge(time) >= m_pictures.frameDuration();
-}
-
-Seconds Movie::pictureAge(Seconds time) const {
-    return time - m_pictures.timeOf(*m_picture);
-}
-
-void Movie::paint(Bitmap& target) {
+void Movie::paint(const AVFrame& picture, Bitmap& target) {
     const FFmpeg& av = ffmpeg();
-    m_scaler.reset(av.sws_getCachedContext(m_scaler.release(), m_picture->width, m_picture->height,
-                                           static_cast<AVPixelFormat>(m_picture->format), target.width(),
-                                           target.height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                           nullptr));
+    const int width = toInt32(m_size.width);
+    const int height = toInt32(m_size.height);
+    m_scaler.reset(av.sws_getCachedContext(m_scaler.release(), picture.width, picture.height,
+                                           static_cast<AVPixelFormat>(picture.format), width, height,
+                                           AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!m_scaler)
         throw VideoError("The picture cannot be converted");
 
     // The scaler writes past the end of a row, so it gets a padded frame of its own.
-    if (!m_converted || m_converted->width != target.width() || m_converted->height != target.height())
+    if (!m_converted)
         m_converted.reset(av.av_frame_alloc());
-    av.check(av.sws_scale_frame(m_scaler.get(), m_converted.get(), m_picture.get()));
+    av.check(av.sws_scale_frame(m_scaler.get(), m_converted.get(), &picture));
+    if (target.size() != m_size)
+        target = Bitmap(width, height);
     const std::ptrdiff_t pitch = m_converted->linesize[0];
-    for (int y = 0; y < target.height(); ++y)
-        std::ranges::copy_n(m_converted->data[0] + y * pitch, target.row(y).size_bytes(),
-                            reinterpret_cast<std::uint8_t*>(target.row(y).data()));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(target.row(y).data(), m_converted->data[0] + y * pitch, target.row(y).size_bytes());
 }
 
 } // namespace ruvid::platform

@@ -5,40 +5,39 @@
 
 namespace ruvid::platform {
 
-/// An MP4 file in memory, standing at one of its pictures. Everything throws `VideoError`.
+/// An MP4 file in memory, read from its start: its sound whole, then its pictures one by one, each turned
+/// into the colours of a `Bitmap` at the size of the first. `MovieDecoder` reads it on a thread of its own.
+/// Everything throws `VideoError`.
 class Movie {
 public:
-    /// An advance decodes pictures until it has taken this long, and always one that is due. The house ad's
-    /// pictures (720 by 1280) take 2 ms each, so at two advances a second its 15 take 27 to 43 ms and it
-    /// keeps its speed. A picture of 4096 square, the largest taken, takes 9 ms, and up to 35: a file of 1000
-    /// such pictures that all show within a second holds each frame 55 ms, and 77 at most.
-    static constexpr Milliseconds longestAdvance = 50ms;
+    /// The most of the sound that is kept, 21 MB; the rest is cut off. An ad of the stores lasts 30 s at
+    /// most, and the house ad 5 s.
+    static constexpr Milliseconds longestSound = 120s;
 
-    explicit Movie(Bytes file);
+    Movie(Bytes file, std::stop_token stop);
 
-    /// The whole sound track, as `Sound::fromSamples` takes it. Empty when there is none.
+    /// The sound track, as `Sound::fromSamples` takes it. Empty when there is none.
     [[nodiscard]] Bytes decodeSound() const;
 
-    /// Goes forward to the picture that shows at `time`, for `longestAdvance` at most, and tells whether that
-    /// is another one.
-    bool advanceTo(Seconds time);
+    /// The next picture, as the decoder gives it; null after the last.
+    [[nodiscard]] AvHandle<AVFrame> decodePicture();
 
+    [[nodiscard]] Seconds timeOf(const AVFrame& picture) const { return m_pictures.timeOf(picture); }
+    [[nodiscard]] Seconds frameDuration() const { return m_pictures.frameDuration(); }
     [[nodiscard]] Seconds length() const { return m_pictures.length(); }
-    [[nodiscard]] bool isOverAt(Seconds time) const;
 
-    /// How long the picture has been showing at `time`.
-    [[nodiscard]] Seconds pictureAge(Seconds time) const;
+    /// That of the first picture, which all are shown at.
+    [[nodiscard]] Size size() const { return m_size; }
 
-    [[nodiscard]] Size size() const { return {m_picture->width, m_picture->height}; }
-
-    /// Stretches the picture over `target`.
-    void paint(Bitmap& target);
+    /// Turns `picture` into colours in `target`, which is made of the movie's size where it is not.
+    void paint(const AVFrame& picture, Bitmap& target);
 
 private:
     Bytes m_file;
-    MovieTrack m_pictures{m_file, AVMEDIA_TYPE_VIDEO};
-    AvHandle<AVFrame> m_picture = m_pictures.decode();
-    AvHandle<AVFrame> m_nextPicture;
+    std::stop_token m_stop;
+    MovieTrack m_pictures{m_file, AVMEDIA_TYPE_VIDEO, m_stop};
+    AvHandle<AVFrame> m_first = m_pictures.decode();
+    Size m_size;
     AvHandle<AVFrame> m_converted;
     AvHandle<SwsContext> m_scaler;
 };

@@ -5,7 +5,10 @@
 #include "platform/device/Device.hpp"
 #include "platform/graphics/AppWindow.hpp"
 #include "platform/network/Loader.hpp"
-#include "platform/video/Movie.hpp"
+#include "platform/video/FFmpeg.hpp"
+#include "platform/video/MovieDecoder.hpp"
+
+#include <fmt/format.h>
 
 namespace ruvid::platform {
 
@@ -19,8 +22,9 @@ VideoStream::~VideoStream() {
 }
 
 void VideoStream::onCreate() {
-    m_request =
-        Loader::instance().load({.url = m_address, .timeout = stallTimeout}, {this, &VideoStream::onLoaded});
+    m_request = Loader::instance().load(
+        {.url = m_address, .receiveBody = {this, &VideoStream::receive}, .timeout = stallTimeout},
+        {this, &VideoStream::onLoaded});
     EventLoop::instance().enterFrame.connect({this, &VideoStream::onFrame});
     Device::instance().deactivated.connect({this, &VideoStream::pause});
     Device::instance().activated.connect({this, &VideoStream::resume});
@@ -29,20 +33,16 @@ void VideoStream::onCreate() {
 }
 
 Size VideoStream::size() const {
-    return m_movie ? m_movie->size() : Size();
+    return m_opening ? m_opening->size : Size();
 }
 
 Seconds VideoStream::timeLeft() const {
-    return m_movie ? std::max<Seconds>(m_movie->length() - position(), 0s) : 0s;
+    return m_opening ? std::max<Seconds>(m_opening->length - position(), 0s) : 0s;
 }
 
 void VideoStream::paint(Bitmap& target) {
-    try {
-        if (m_movie)
-            m_movie->paint(target);
-    } catch (const VideoError& error) {
-        fail(error.what());
-    }
+    if (m_opening)
+        m_decoder->paint(target);
 }
 
 void VideoStream::setMuted(bool muted) {
@@ -51,35 +51,55 @@ void VideoStream::setMuted(bool muted) {
         m_channel->setVolume(muted ? 0 : 1);
 }
 
+bool VideoStream::receive(ByteView part) {
+    m_isTooLarge = m_file.size() + part.size() > largestFile;
+    if (!m_isTooLarge)
+        m_file.insert(m_file.end(), part.begin(), part.end());
+    return !m_isTooLarge;
+}
+
 void VideoStream::onLoaded(Response& response) {
+    if (m_isTooLarge)
+        return fail(fmt::format("The file is larger than an ad's {} MB", largestFile >> 20));
     if (!response.ok())
         return fail(response.errorText);
+    m_decoder = std::make_unique<MovieDecoder>(std::exchange(m_file, {}));
+}
+
+void VideoStream::onFrame(Seconds sinceLastFrame) {
+    // One long frame says little of the next, so the shorter of the last two is expected.
+    const Seconds nextFrame = std::min(std::exchange(m_lastFrame, sinceLastFrame), sinceLastFrame);
+    if (!m_decoder)
+        return;
     try {
-        m_movie = std::make_unique<Movie>(std::move(response.body));
-        m_sound = Sound::fromSamples(m_movie->decodeSound());
+        if (!m_opening)
+            open(nextFrame);
+        else if (m_resumedAt)
+            advance(nextFrame);
     } catch (const VideoError& error) {
-        return fail(error.what());
+        fail(error.what());
     }
+}
+
+void VideoStream::open(Seconds nextFrame) {
+    m_opening = m_decoder->open(position() + nextFrame);
+    if (!m_opening)
+        return;
+    m_sound = Sound::fromSamples(std::exchange(m_opening->sound, {}));
     resume();
     pictureChanged.emit();
 }
 
-void VideoStream::onFrame() {
-    if (!m_resumedAt)
-        return;
+void VideoStream::advance(Seconds nextFrame) {
     const Seconds time = position();
-    try {
-        const bool moved = m_movie->advanceTo(time);
-        if (m_movie->isOverAt(time)) {
-            close();
-            ended.emit();
-        } else if (moved) {
-            pictureChanged.emit();
-        } else if (m_movie->pictureAge(time) > stallTimeout) {
-            fail("The picture stands still");
-        }
-    } catch (const VideoError& error) {
-        fail(error.what());
+    const bool moved = m_decoder->advanceTo(time, time + nextFrame);
+    if (m_decoder->isOverAt(time)) {
+        close();
+        ended.emit();
+    } else if (moved) {
+        pictureChanged.emit();
+    } else if (m_decoder->pictureAge(time) > stallTimeout) {
+        fail("The picture stands still");
     }
 }
 
@@ -94,7 +114,7 @@ void VideoStream::pause() {
 
 void VideoStream::resume() {
     // Either of the background and the hidden window may end first.
-    if (!m_movie || m_resumedAt || !isInForeground())
+    if (!m_opening || m_resumedAt || !isInForeground())
         return;
     m_resumedAt = Clock::instance().monotonic();
     if (m_playedBefore < m_sound->length())
@@ -108,7 +128,8 @@ bool VideoStream::isInForeground() {
 
 void VideoStream::close() {
     pause();
-    m_movie.reset();
+    m_opening.reset();
+    m_decoder.reset();
 }
 
 void VideoStream::fail(const std::string& reason) {

@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.hpp"
 #include "platform/fixtures/TestServer.hpp"
+#include "platform/video/VideoStream.hpp"
 #include "ui/files/FileUtil.hpp"
 #include "ui/fixtures/ResourceTest.hpp"
 #include "ui/sound/SoundModelLocator.hpp"
@@ -125,15 +126,23 @@ TEST_F(VideoPlayerTest, AVideoThatCannotBeShownCompletesOnce) {
     const std::string whole = contentOf(FileUtil::getFile(houseAd));
     std::string scribbled = whole;
     std::fill(scribbled.begin() + 100'000, scribbled.end() - 20'000, '\xFF');
+    const std::string samples = RUVID_SOURCE_DIR "/fuzz/corpus/movies/";
 
     for (const std::string& address :
          {std::string("missing.mp4"), writeScratch("empty.mp4", ""), writeScratch("text.mp4", "no video"),
-          writeScratch("cut.mp4", whole.substr(0, 100'000)), writeScratch("scribbled.mp4", scribbled)}) {
+          writeScratch("cut.mp4", whole.substr(0, 100'000)), writeScratch("scribbled.mp4", scribbled),
+          samples + "jpeg2000.mp4", samples + "h264-more-pixels-than-a-phone.mp4"}) {
         const auto player = play(address);
         EXPECT_EQ(m_completions, 0);
         advance(30s);
         EXPECT_EQ(m_completions, 1) << address;
     }
+
+    // Refused before it is opened, where the house ad in it would play for 5 s.
+    const auto player =
+        play(writeScratch("large.mp4", whole + std::string(platform::VideoStream::largestFile, '\0')));
+    advance(0.5s);
+    EXPECT_EQ(m_completions, 1);
 }
 
 TEST_F(VideoPlayerTest, AStalledDownloadLosesItsCircleAfterTwoSecondsAndCompletesAfterTen) {
@@ -150,11 +159,16 @@ TEST_F(VideoPlayerTest, AStalledDownloadLosesItsCircleAfterTwoSecondsAndComplete
 }
 
 TEST_F(VideoPlayerTest, AClearedPlayerNeverCallsBack) {
-    const auto player = play("missing.mp4");
-    player->clear();
-    EXPECT_EQ(display().nativeStage().numChildren(), 0);
-    advance(3s);
-    EXPECT_EQ(m_completions, 0);
+    // The second is cleared while its file is being opened.
+    for (const std::string& address : {std::string("missing.mp4"), houseAd}) {
+        const auto player = play(address);
+        if (address == houseAd)
+            loop().turn();
+        player->clear();
+        EXPECT_EQ(display().nativeStage().numChildren(), 0);
+        advance(3s);
+        EXPECT_EQ(m_completions, 0) << address;
+    }
 }
 
 TEST_F(VideoPlayerTest, AListenerToItsProgressMayDestroyThePlayer) {
