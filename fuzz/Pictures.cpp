@@ -20,7 +20,8 @@
 namespace {
 
 /// The shipped pictures take at most 170 ms in the fuzz build, the 2048-square texture of the global
-/// textures, and 94 ms in the tests', that of the first scene; the corpus's at most a tenth of that.
+/// textures, and 94 ms in the tests', that of the first scene; the corpus's and the kept crashes' at most
+/// 2.3 ms.
 constexpr std::chrono::milliseconds budget{1000};
 
 using ruvid::asText;

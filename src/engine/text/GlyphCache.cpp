@@ -24,10 +24,10 @@ constexpr int longestSharedGlyph = pageSize / 2;
 /// A page of one glyph is no longer than the game's largest atlas pages, which every device that draws those
 /// holds, and no larger than a shared page. A glyph larger than that is drawn at the largest size at which
 /// it fits, and shown enlarged. Of the fonts that the game carries and of the system's, at 256 px, bold,
-/// slanted and grown by a rim of 22 px, 1654 glyphs are longer than half a page, most some 530 by 300; the
-/// largest, a ligature of Noto Nastaliq Urdu Bold of 1434 by 616, fits, and only two are longer than a page
-/// may be: U+FDFD of Noto Sans Arabic Bold, 2054 by 280, is drawn at 98% of its size, and a glyph of Cherry
-/// Bomb that no character names, 3630 by 221, at 55%.
+/// slanted and grown by a rim of 22 px, 1938 glyphs of their 339 faces are longer than half a page, of 0.18
+/// million pixels on average; the largest, a ligature of Noto Nastaliq Urdu Bold of 1434 by 616, fits, and
+/// only two are longer than a page may be: U+FDFD of Noto Sans Arabic Bold, 2054 by 280, is drawn at 98% of
+/// its size, and a glyph of Cherry Bomb that no character names, 3630 by 221, at 55%.
 constexpr int longestOwnPage = 2048;
 constexpr std::int64_t mostOwnPagePixels = std::int64_t{pageSize} * pageSize;
 
