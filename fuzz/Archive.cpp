@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         message = protocol::decode<protocol::ScBizLoadArchived>({data, size});
     } catch (const protocol::FormatError&) {
+        SingletonFactory::clear();
         return 0;
     }
 

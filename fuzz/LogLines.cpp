@@ -12,8 +12,10 @@
 
 namespace {
 
-/// The corpus's lines take at most 0.84 ms in the fuzz build and 0.63 ms in the tests'.
-constexpr std::chrono::milliseconds budget{10};
+/// The corpus's lines take at most 0.84 ms in the fuzz build and 0.63 ms in the tests', and what the fuzzer
+/// makes of them 0.64 ms; but when the address sanitizer's quarantine of freed memory is full, the input that
+/// frees one block more pays for recycling it, up to 17 ms in a minute of this target's fuzzing.
+constexpr std::chrono::milliseconds budget{50};
 
 class Lines : public ruvid::Owner {
 public:
