@@ -92,9 +92,11 @@ TEST_F(GlyphCacheTest, LargeGlyphsOfEverySizeStartTheCacheAfreshWithinItsBudget)
     GlyphCache& cache = GlyphCache::instance();
     const int generation = cache.generation();
     std::int64_t mostHeld = 0;
-    for (double size = 80; size <= 256; size += 2) {
-        for (const double spread : {0.0, size / 12})
-            ASSERT_TRUE(cache.get(face.get(), glyph, {.size = size, .spread = spread}).page) << size;
+    for (int size = 80; size <= 256; size += 2) {
+        for (const double spread : {0.0, size / 12.0})
+            ASSERT_TRUE(
+                cache.get(face.get(), glyph, {.size = static_cast<double>(size), .spread = spread}).page)
+                << size;
         mostHeld = std::max(mostHeld, cache.heldPixels());
         // The cache starts afresh between frames.
         loop().turn();
