@@ -41,6 +41,7 @@ void readFrame(ruvid::ByteView frame) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The mapping is read once, and not on the first input's time.
     (void)shippedMapping();
     const ruvid::fuzz::TimeBudget held(budget);
     constexpr std::size_t lengthSize = sizeof(std::uint32_t);

@@ -42,6 +42,7 @@ void start() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The tables are decoded once, and not on the first input's time.
     static const bool tablesDecoded = [] {
         ruvid::fuzz::installShippedTables();
         ruvid::SingletonFactory::clear();
