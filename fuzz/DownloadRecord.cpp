@@ -3,11 +3,20 @@
 // the folder reads the record and writes it back, as the updater does before it plans a run.
 
 #include "ScratchFolder.hpp"
+#include "TimeBudget.hpp"
 #include "net/update/DownloadFolder.hpp"
+
+namespace {
+
+/// The corpus's records take at most 1.6 ms in the fuzz build and 1.4 ms in the tests'.
+constexpr std::chrono::milliseconds budget{10};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ruvid::fuzz::ScratchFolder storage("downloadrecord");
     storage.hold("version/version.xml", data, size);
+    const ruvid::fuzz::TimeBudget held(budget);
     ruvid::net::DownloadFolder folder(storage.path());
     for (const std::string& path : folder.waiting())
         if (ruvid::net::DownloadFolder::isSafe(path))

@@ -3,9 +3,20 @@
 
 #include "config/GameConfig.hpp"
 
+#include "TimeBudget.hpp"
+
 #include <pugixml.hpp>
 
+namespace {
+
+/// The corpus's configuration that turns the log on, the slowest, takes 19 ms in the fuzz build and 13 ms in
+/// the tests'.
+constexpr std::chrono::milliseconds budget{100};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ruvid::fuzz::TimeBudget held(budget);
     pugi::xml_document document;
     if (!document.load_buffer(data, size))
         return 0;

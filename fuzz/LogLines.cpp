@@ -2,6 +2,7 @@
 // application's log. The input is the pattern and the arguments, apart at each zero byte. Whatever they hold,
 // the log gets one line, without control characters, of a bounded length.
 
+#include "TimeBudget.hpp"
 #include "framework/log/Log.hpp"
 #include "framework/text/StringUtil.hpp"
 #include "platform/core/Bytes.hpp"
@@ -10,6 +11,11 @@
 #include <cstdlib>
 
 namespace {
+
+/// The corpus's lines take at most 0.84 ms in the fuzz build and 0.63 ms in the tests', and what the fuzzer
+/// makes of them 0.64 ms; but when the address sanitizer's quarantine of freed memory is full, the input that
+/// frees one block more pays for recycling it, up to 17 ms in a minute of this target's fuzzing.
+constexpr std::chrono::milliseconds budget{50};
 
 class Lines : public ruvid::Owner {
 public:
@@ -28,6 +34,7 @@ constexpr std::size_t longestLine = 4 * 2000 + 100;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ruvid::fuzz::TimeBudget held(budget);
     std::vector<std::string_view> pieces = ruvid::StringUtil::split(ruvid::asText({data, size}), '\0');
     if (pieces.empty())
         pieces.emplace_back();

@@ -1,6 +1,7 @@
 // The mapping of message ids to messages, which the hot update may replace. Every line that it adds is
 // looked up both ways, as the channel does for a reply and for a request.
 
+#include "TimeBudget.hpp"
 #include "net/channel/XmlMessageMapping.hpp"
 #include "ui/files/Xml.hpp"
 
@@ -8,7 +9,15 @@
 
 #include <cstdlib>
 
+namespace {
+
+/// The shipped mappings take at most 0.75 ms in the fuzz build and 1.0 ms in the tests'.
+constexpr std::chrono::milliseconds budget{10};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ruvid::fuzz::TimeBudget held(budget);
     const ruvid::ui::XmlPtr document = ruvid::ui::parseXml({data, size});
     if (!document)
         return 0;

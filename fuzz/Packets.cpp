@@ -2,6 +2,7 @@
 // bitmap font: its regions are cut, and a few characters of each of its fonts are drawn, which decodes the
 // font's page. The picture of the regions is decoded only on its way to the GPU, as the Pictures target does.
 
+#include "TimeBudget.hpp"
 #include "engine/text/BitmapFonts.hpp"
 #include "ui/packets/TexturePacket.hpp"
 
@@ -10,6 +11,10 @@
 #include <array>
 
 namespace {
+
+/// The slowest shipped packet, the Traditional Chinese bitmap font's, takes 263 ms in the fuzz build and
+/// 74 ms in the tests'; the textures' take at most 7 ms.
+constexpr std::chrono::milliseconds budget{1500};
 
 void drawSomeCharacters(const pugi::xml_node& description) {
     for (const pugi::xpath_node& info : description.select_nodes("//Font/info")) {
@@ -27,6 +32,7 @@ void drawSomeCharacters(const pugi::xml_node& description) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ruvid::fuzz::TimeBudget held(budget);
     const auto packet = std::make_shared<ruvid::ui::TexturePacket>(/*autoDisposeRawData=*/false);
     try {
         packet->unpack(ruvid::Bytes(data, data + size));

@@ -7,6 +7,7 @@
 // refuses, so that the decoders behind it would see no more than the seeds. So a PNG, also inside a texture,
 // is tried once more with its checksums mended.
 
+#include "TimeBudget.hpp"
 #include "platform/graphics/Bitmap.hpp"
 #include "platform/graphics/JpegReader.hpp"
 
@@ -17,6 +18,11 @@
 #include <optional>
 
 namespace {
+
+/// The shipped pictures take at most 170 ms in the fuzz build, the 2048-square texture of the global
+/// textures, and 94 ms in the tests', that of the first scene; the corpus's and the kept crashes' at most
+/// 2.3 ms.
+constexpr std::chrono::milliseconds budget{1000};
 
 using ruvid::asText;
 using ruvid::Bytes;
@@ -101,6 +107,7 @@ void mendPng(std::span<std::uint8_t> png) {
 }
 
 void measureAndDecode(ByteView file) {
+    const ruvid::fuzz::TimeBudget held(budget);
     using ruvid::platform::PictureError;
     std::optional<ruvid::Size> measured;
     try {

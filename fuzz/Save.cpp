@@ -5,6 +5,7 @@
 
 #include "ScratchFolder.hpp"
 #include "ShippedTables.hpp"
+#include "TimeBudget.hpp"
 #include "model/GameWorldModelLocator.hpp"
 #include "model/account/LoginModelLocator.hpp"
 #include "model/save/SQLlite.hpp"
@@ -17,6 +18,10 @@
 #include "ui/tips/AlertModelLocator.hpp"
 
 namespace {
+
+/// The corpus's saves take at most 5.9 ms in the fuzz build and 8.3 ms in the tests', with the kept
+/// crash's.
+constexpr std::chrono::milliseconds budget{50};
 
 void start() {
     using namespace ruvid::model;
@@ -37,9 +42,17 @@ void start() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The tables are decoded once, and not on the first input's time.
+    static const bool tablesDecoded = [] {
+        ruvid::fuzz::installShippedTables();
+        ruvid::SingletonFactory::clear();
+        return true;
+    }();
+    (void)tablesDecoded;
     static const ruvid::fuzz::ScratchFolder storage("save");
     storage.hold(ruvid::platform::SaveFile::fileName, data, size);
     ruvid::platform::Directories::instance().storage = storage.path();
+    const ruvid::fuzz::TimeBudget held(budget);
     try {
         start();
     } catch (const ruvid::platform::StartError&) {

@@ -1,9 +1,19 @@
 // A mine scene's layout or the world's decorations, which the hot update may replace: the file is read as
 // either, as the scenes' loaders read it.
 
+#include "TimeBudget.hpp"
 #include "model/world/SceneFiles.hpp"
 
+namespace {
+
+/// The shipped decorations, the longest of the files, take 1.8 ms in the fuzz build and 1.7 ms in the
+/// tests'.
+constexpr std::chrono::milliseconds budget{10};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ruvid::fuzz::TimeBudget held(budget);
     const ruvid::ui::XmlPtr document = ruvid::ui::parseXml({data, size});
     (void)ruvid::model::fieldRowsOf(document);
     (void)ruvid::model::fishRowsOf(document);

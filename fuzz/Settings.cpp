@@ -4,11 +4,19 @@
 #include "platform/device/Settings.hpp"
 
 #include "ScratchFolder.hpp"
+#include "TimeBudget.hpp"
 #include "platform/core/Bytes.hpp"
 #include "platform/core/StartError.hpp"
 #include "platform/device/CommandLine.hpp"
 
 #include <sstream>
+
+namespace {
+
+/// The shipped settings and the corpus's take at most 1.8 ms in the fuzz build and 1.9 ms in the tests'.
+constexpr std::chrono::milliseconds budget{10};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = ruvid::asText({data, size});
@@ -27,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The settings are read from a file.
     static const ruvid::fuzz::ScratchFolder scratch("settings");
     scratch.hold("settings.json", data, file.size());
+    const ruvid::fuzz::TimeBudget held(budget);
     auto& settings = ruvid::platform::Settings::instance();
     try {
         settings.read(scratch.path() / "settings.json");

@@ -1,13 +1,22 @@
 // The language file, which the hot update may replace: every text of the game, by group, item and
 // attribute. Its texts are looked up, and one with placeholders is filled in, as the windows do.
 
+#include "TimeBudget.hpp"
 #include "framework/text/StringUtil.hpp"
 #include "ui/files/Xml.hpp"
 #include "ui/texts/LocaleManager.hpp"
 
 #include <pugixml.hpp>
 
+namespace {
+
+/// The shipped English texts, the longest, take 3.2 ms in the fuzz build and 2.6 ms in the tests'.
+constexpr std::chrono::milliseconds budget{20};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ruvid::fuzz::TimeBudget held(budget);
     using ruvid::LocaleManager;
     const ruvid::ui::XmlPtr document = ruvid::ui::parseXml({data, size});
     if (!document)

@@ -80,10 +80,8 @@ void TextPicture::addGlyph(const PlacedGlyph& glyph, const TextFormat& format, d
                                                                  .bold = format.bold,
                                                                  .italic = format.italic});
     if (entry.page)
-        m_stamps.push_back({entry.page,
-                            entry.region,
-                            {(pen + entry.offset) / scale, entry.region.size() * (1 / scale)},
-                            color});
+        m_stamps.push_back(
+            {entry.page, entry.region, {(pen + entry.offset) / scale, entry.size * (1 / scale)}, color});
 }
 
 void TextPicture::addUnderline(const PlacedGlyph& glyph, const TextFormat& format) {

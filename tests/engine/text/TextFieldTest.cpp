@@ -141,6 +141,19 @@ TEST_F(TextFieldTest, OutlineTextIsDrawnForItsRealSizeWithWeightAndRim) {
     EXPECT_GT(countPixels(0xFF0000), 3000);
 }
 
+TEST_F(TextFieldTest, AGlyphTooLargeToShareAPageShows) {
+    // U+FDFD is some seven times as wide as its size: 720 px at 100 px and, at the largest size, bold,
+    // slanted and with its rim, longer than one glyph's page may be, so drawn smaller and enlarged.
+    addText("\uFDFD", {.size = 100, .color = 0x00FF00});
+    addText(
+        "\uFDFD",
+        {.size = 256, .color = 0xFFFFFF, .bold = true, .italic = true, .glow = engine::Glow{0xFF0000, 22}})
+        .setPosition(-900, 300);
+    screenshot("large-glyphs");
+    for (const Color color : {0x00FF00, 0xFFFFFF, 0xFF0000})
+        EXPECT_GT(countPixels(color), 2000) << std::hex << color;
+}
+
 TEST_F(TextFieldTest, ThaiMarksSitOnTheirLetters) {
     EXPECT_EQ(addText("กี่", {.size = 30}).width(), addText("ก", {.size = 30}).width());
     EXPECT_GT(addText("ก", {.size = 30}).width(), 0);
