@@ -2,6 +2,7 @@
 
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/Recording.hpp"
+#include "platform/audio/SoundDecoding.hpp"
 #include "platform/core/Diagnostics.hpp"
 #include "platform/network/Loader.hpp"
 
@@ -10,6 +11,14 @@
 #include <new>
 
 namespace ruvid::platform {
+
+namespace {
+
+/// How often the loop looks whether a file has been decoded. The click takes a fifth of a millisecond, so it
+/// still reaches the sound card with the buffer that it reached when it was decoded in the loop.
+constexpr Milliseconds decodingPolled = 1ms;
+
+} // namespace
 
 Sound::Sound() = default;
 Sound::~Sound() = default;
@@ -20,8 +29,8 @@ std::shared_ptr<Sound> Sound::load(const std::string& address, Kind kind) {
     const auto onLoaded = [&sound = *sound, address, kind](Response& response) {
         if (response.ok())
             sound.take(std::move(response.body), kind, address);
-        sound.m_loading = false;
-        sound.m_arrived.emit();
+        else
+            sound.arrive();
     };
     Loader::instance().load({.url = address}, {sound.get(), onLoaded});
     return sound;
@@ -40,19 +49,36 @@ std::shared_ptr<Sound> Sound::fromSamples(Bytes samples) {
     return sound;
 }
 
-void Sound::take(Bytes file, Kind kind, std::string_view name) {
+void Sound::take(Bytes file, Kind kind, std::string name) {
     const auto device = Mixer::instance().device();
-    if (!device)
-        return;
-    try {
-        m_recording = kind == Kind::Music ? Recording::streamed(device, std::move(file))
-                                          : Recording::decoded(device, file);
-    } catch (const std::bad_alloc&) {
-        Diagnostics::problem(fmt::format("Cannot hold {}: too little memory", name));
+    if (!device) {
+        arrive();
         return;
     }
-    if (!m_recording)
-        Diagnostics::problem(fmt::format("Cannot decode {}", name));
+    m_loading = true;
+    m_name = std::move(name);
+    m_decoding = std::make_unique<SoundDecoding>(device, std::move(file), kind);
+    m_polling = EventLoop::instance().setInterval(decodingPolled, {this, &Sound::lookAtDecoding});
+}
+
+void Sound::lookAtDecoding() {
+    if (!m_decoding->isDone())
+        return;
+    EventLoop::instance().clearTimer(std::exchange(m_polling, {}));
+    const auto decoding = std::move(m_decoding);
+    try {
+        m_recording = decoding->take();
+        if (!m_recording)
+            Diagnostics::problem(fmt::format("Cannot decode {}", m_name));
+    } catch (const std::bad_alloc&) {
+        Diagnostics::problem(fmt::format("Cannot hold {}: too little memory", m_name));
+    }
+    arrive();
+}
+
+void Sound::arrive() {
+    m_loading = false;
+    m_arrived.emit();
 }
 
 std::shared_ptr<SoundChannel> Sound::play(Playback playback) {
