@@ -13,7 +13,7 @@ class AudioDevice;
 class Recording;
 
 /// Makes a sound's file ready to play, on a thread of its own: an effect is decoded whole, and a music's
-/// frames are walked for its length and the places to seek to. That takes a fifth of a millisecond for the
+/// frames are walked for its length and the places to seek to. That takes under a millisecond for the
 /// click, a quarter of a second for a song of four minutes, and seconds for a file of frames made to be slow,
 /// so the game's thread only looks whether it is done. The thread reads the file and writes the recording,
 /// and touches nothing else of the game.

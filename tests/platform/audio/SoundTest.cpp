@@ -267,7 +267,7 @@ TEST_F(SoundTest, NoEffectHoldsTheLoopWhileItIsDecoded) {
         Milliseconds length;
     };
     // The slowest frames known, which take seconds for their ten minutes; an honest song of four minutes, a
-    // quarter of a second; and the click, which takes a fifth of a millisecond.
+    // quarter of a second; and the click, which takes under a millisecond.
     const Case cases[] = {
         {"free-format frames of Layer I", silentMp3(MpegFrame::FreeFormatLayer1, 380'000), 600s},
         {"a song of four minutes", silentMp3(MpegFrame::Stereo128k, 240 * 128'000 / 8), 239'960ms},
