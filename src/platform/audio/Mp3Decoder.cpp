@@ -31,7 +31,7 @@ Mp3Decoder::Mp3Decoder(ByteView file) : m_file(file) {}
 
 Mp3Decoder::~Mp3Decoder() = default;
 
-std::unique_ptr<Mp3Decoder> Mp3Decoder::open(ByteView file) {
+std::unique_ptr<Mp3Decoder> Mp3Decoder::open(ByteView file, std::stop_token stop) {
     const Mpg123Library* library = nullptr;
     try {
         library = &mpg123();
@@ -41,6 +41,7 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(ByteView file) {
     const auto& f = *library;
 
     std::unique_ptr<Mp3Decoder> decoder(new Mp3Decoder(file));
+    decoder->m_stop = std::move(stop);
     decoder->m_handle.reset(f.mpg123_new(nullptr, nullptr));
     mpg123_handle* handle = decoder->m_handle.get();
     if (!handle)
@@ -60,8 +61,10 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(ByteView file) {
     int encoding = 0;
     // The scan walks the frames' headers, for a length to the sample and a place to seek to.
     if (f.mpg123_getformat(handle, &rate, &channels, &encoding) != MPG123_OK ||
-        f.mpg123_scan(handle) != MPG123_OK)
+        f.mpg123_scan(handle) != MPG123_OK || decoder->m_stop.stop_requested())
         return nullptr;
+    // A music goes on playing after the work that opened it is over.
+    decoder->m_stop = {};
     decoder->m_length = f.mpg123_length(handle);
     return decoder->m_length > 0 ? std::move(decoder) : nullptr;
 }
@@ -88,6 +91,8 @@ bool Mp3Decoder::seek(std::int64_t sample) {
 
 mpg123_ssize_t Mp3Decoder::readFile(void* decoder, void* buffer, std::size_t size) {
     auto& self = *static_cast<Mp3Decoder*>(decoder);
+    if (self.m_stop.stop_requested())
+        return 0;
     const std::size_t count = std::min(size, self.m_file.size() - self.m_position);
     if (count > 0)
         std::memcpy(buffer, self.m_file.data() + self.m_position, count);

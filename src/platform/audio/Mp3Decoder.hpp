@@ -5,6 +5,7 @@
 #include "platform/core/Handle.hpp"
 
 #include <memory>
+#include <stop_token>
 
 namespace ruvid::platform {
 
@@ -15,8 +16,9 @@ namespace ruvid::platform {
 class Mp3Decoder {
 public:
     /// Null when libmpg123 is missing, or for a damaged file, one of another format or one without sound.
-    /// The file must outlive the decoder.
-    [[nodiscard]] static std::unique_ptr<Mp3Decoder> open(ByteView file);
+    /// The file must outlive the decoder. The walk over the frames, which takes some 15 ms for each megabyte
+    /// of the smallest, ends where `stop` is asked for, as if the file ended there, and gives null.
+    [[nodiscard]] static std::unique_ptr<Mp3Decoder> open(ByteView file, std::stop_token stop = {});
 
     Mp3Decoder(const Mp3Decoder&) = delete;
     Mp3Decoder& operator=(const Mp3Decoder&) = delete;
@@ -40,6 +42,8 @@ private:
 
     ByteView m_file;
     std::size_t m_position = 0;
+    /// Only while it opens.
+    std::stop_token m_stop;
     Handle<mpg123_handle, Mpg123Library::deleteHandle> m_handle;
     std::int64_t m_length = 0;
 };

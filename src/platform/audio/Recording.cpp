@@ -17,14 +17,15 @@ namespace {
 
 constexpr int anyChannel = -1;
 
-/// The most of an effect that is held, decoded: ten minutes, 106 MB, as much as of the video's sound. The
-/// game's own effect, the click, is 0.16 s, 28 KB; but the hot update may bring a whole song as an effect,
-/// and one of four minutes at 128 kbps, a file of 3.8 MB, is 42 MB and takes a quarter of a second. What a
-/// file claims bounds nothing: 400 KB of free-format frames of five bytes claim 11,520 s, 2 GB. The rest of a
-/// longer one is cut off, as the video's sound is.
+/// The most of an effect that is held, decoded: ten minutes, 106 MB. The game's own effect, the click, is
+/// 0.16 s, 28 KB; but the hot update may bring a whole song as an effect, and one of four minutes at 128
+/// kbps, a file of 3.8 MB, is 42 MB and takes a quarter of a second. What a file claims bounds nothing: 400
+/// KB of free-format frames of five bytes claim 11,520 s, 2 GB. The rest of a longer one is cut off, as the
+/// rest of a video's sound is.
 constexpr std::size_t mostEffectBytes = std::size_t{600} * Sound::sampleRate * Sound::bytesPerFrame;
 
-/// What is decoded at a time, so that the samples are held only as they arrive.
+/// What is decoded at a time, so that the samples are held only as they arrive, and work that is called off
+/// ends soon: 0.37 s of sound, which the slowest frames known take 5 ms to give.
 constexpr std::size_t blockBytes = 64 * 1024;
 
 int mixerVolume(double volume) {
@@ -113,8 +114,8 @@ private:
 /// The file stays compressed, some tenth of its samples, and is decoded only while it plays.
 class StreamRecording final : public Recording {
 public:
-    StreamRecording(std::shared_ptr<AudioDevice> device, Bytes file)
-        : m_device(std::move(device)), m_file(std::move(file)), m_decoder(Mp3Decoder::open(m_file)) {}
+    StreamRecording(std::shared_ptr<AudioDevice> device, Bytes file, const std::stop_token& stop)
+        : m_device(std::move(device)), m_file(std::move(file)), m_decoder(Mp3Decoder::open(m_file, stop)) {}
 
     [[nodiscard]] bool isDecodable() const { return m_decoder != nullptr; }
 
@@ -136,8 +137,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> device, ByteView file) {
-    const auto decoder = Mp3Decoder::open(file);
+std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> device, ByteView file,
+                                              const std::stop_token& stop) {
+    const auto decoder = Mp3Decoder::open(file, stop);
     if (!decoder)
         return nullptr;
     Bytes samples;
@@ -147,12 +149,15 @@ std::unique_ptr<Recording> Recording::decoded(std::shared_ptr<AudioDevice> devic
         samples.resize(held + std::min(blockBytes, mostEffectBytes - held));
         decoded = decoder->read(std::span(samples).subspan(held));
         samples.resize(held + decoded);
-    } while (decoded == blockBytes);
-    return samples.empty() ? nullptr : ofSamples(std::move(device), std::move(samples));
+    } while (decoded == blockBytes && !stop.stop_requested());
+    if (samples.empty() || stop.stop_requested())
+        return nullptr;
+    return ofSamples(std::move(device), std::move(samples));
 }
 
-std::unique_ptr<Recording> Recording::streamed(std::shared_ptr<AudioDevice> device, Bytes file) {
-    auto recording = std::make_unique<StreamRecording>(std::move(device), std::move(file));
+std::unique_ptr<Recording> Recording::streamed(std::shared_ptr<AudioDevice> device, Bytes file,
+                                               const std::stop_token& stop) {
+    auto recording = std::make_unique<StreamRecording>(std::move(device), std::move(file), stop);
     return recording->isDecodable() ? std::move(recording) : nullptr;
 }
 

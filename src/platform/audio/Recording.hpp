@@ -3,6 +3,8 @@
 #include "platform/audio/SoundChannel.hpp"
 #include "platform/core/Bytes.hpp"
 
+#include <stop_token>
+
 namespace ruvid::platform {
 
 class AudioDevice;
@@ -25,9 +27,12 @@ public:
 /// A sound's data, in a form that the sound card can play. It must outlive its voices.
 class Recording {
 public:
-    /// These two take MP3s, and give null for a damaged file or one of another format.
-    static std::unique_ptr<Recording> decoded(std::shared_ptr<AudioDevice> device, ByteView file);
-    static std::unique_ptr<Recording> streamed(std::shared_ptr<AudioDevice> device, Bytes file);
+    /// These two take MP3s, and give null for a damaged file or one of another format, or once `stop` is
+    /// asked for. They may run on any thread.
+    static std::unique_ptr<Recording> decoded(std::shared_ptr<AudioDevice> device, ByteView file,
+                                              const std::stop_token& stop = {});
+    static std::unique_ptr<Recording> streamed(std::shared_ptr<AudioDevice> device, Bytes file,
+                                               const std::stop_token& stop = {});
 
     static std::unique_ptr<Recording> ofSamples(std::shared_ptr<AudioDevice> device, Bytes samples);
 

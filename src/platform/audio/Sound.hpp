@@ -2,6 +2,7 @@
 
 #include "platform/audio/SoundChannel.hpp"
 #include "platform/core/Bytes.hpp"
+#include "platform/core/EventLoop.hpp"
 #include "platform/core/Signal.hpp"
 
 #include <string>
@@ -9,9 +10,11 @@
 namespace ruvid::platform {
 
 class Recording;
+class SoundDecoding;
 
-/// Something to play, any number of times. A sound that cannot be loaded, decoded or held is silent, and so
-/// is every sound on a device without a sound card.
+/// Something to play, any number of times. Its file is decoded beside the loop, and it plays once that is
+/// done, as it does once a file that it loads has arrived. A sound that cannot be loaded, decoded or held is
+/// silent, and so is every sound on a device without a sound card.
 class Sound : public Owner {
 public:
     enum class Kind {
@@ -28,9 +31,11 @@ public:
     /// The bytes of one sample of each side.
     static constexpr std::int64_t bytesPerFrame = 2 * sizeof(std::int16_t);
 
-    /// Starts loading an MP3 file. It can be played at once, and is heard when it has arrived.
+    /// Starts loading an MP3 file. It can be played at once, and is heard when it has arrived and been
+    /// decoded.
     [[nodiscard]] static std::shared_ptr<Sound> load(const std::string& address, Kind kind);
 
+    /// Starts decoding an MP3 file. It can be played at once, and is heard when it has been decoded.
     [[nodiscard]] static std::shared_ptr<Sound> decode(Bytes file, Kind kind);
     [[nodiscard]] static std::shared_ptr<Sound> fromSamples(Bytes samples);
 
@@ -40,6 +45,7 @@ public:
     /// The sound plays to its end whether or not the channel is kept.
     std::shared_ptr<SoundChannel> play(Playback playback = {});
 
+    /// Also while its file is decoded.
     [[nodiscard]] bool isLoading() const { return m_loading; }
 
     /// Zero while it is loading, and for a silent sound.
@@ -48,10 +54,16 @@ public:
 private:
     friend class SoundChannel;
 
-    void take(Bytes file, Kind kind, std::string_view name);
+    void take(Bytes file, Kind kind, std::string name);
+    void lookAtDecoding();
+    void arrive();
 
     bool m_loading = false;
     Signal<> m_arrived;
+    std::unique_ptr<SoundDecoding> m_decoding;
+    TimerId m_polling{};
+    /// For the report of a file that fails.
+    std::string m_name;
     std::unique_ptr<Recording> m_recording;
 };
 

@@ -5,12 +5,15 @@
 #include "platform/fixtures/DeviceTest.hpp"
 #include "platform/fixtures/SilentMp3.hpp"
 
+#include <time.h>
+
 #include <cstdlib>
 
 namespace ruvid::test {
 namespace {
 
 using platform::Sound;
+using platform::SoundChannel;
 
 const std::string click = "media/en_US/sound/sound_click.mp3";
 const std::string music = "media/en_US/sound/music_background.mp3";
@@ -95,6 +98,17 @@ Bytes text(std::string_view content) {
     return bytes;
 }
 
+/// The processor time of this thread alone, which the decoding's thread and the other tests leave as it is.
+Microseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::duration_cast<Microseconds>(std::chrono::seconds(now.tv_sec) +
+                                                    std::chrono::nanoseconds(now.tv_nsec));
+}
+
+/// The longest that the game's thread may be held at a time.
+constexpr Microseconds mostHeld = 50ms;
+
 class SoundTest : public DeviceTest {
 protected:
     /// Whether anything but silence has reached the sound card that `recordOutput` put in.
@@ -126,13 +140,28 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", true);
         setenv("SDL_DISKAUDIOFILE", (scratch() / "output.raw").c_str(), true);
     }
+
+    /// Plays until `done`, a millisecond a turn, so that the loop looks for what has been decoded meanwhile.
+    static void playUntil(const std::function<bool()>& done) {
+        waitUntil([&] {
+            advance(1ms);
+            return done();
+        });
+    }
+
+    /// A sound once the loop has found it decoded.
+    [[nodiscard]] static std::shared_ptr<Sound> decoded(Bytes file, Sound::Kind kind) {
+        auto sound = Sound::decode(std::move(file), kind);
+        playUntil([&] { return !sound->isLoading(); });
+        return sound;
+    }
 };
 
 TEST_F(SoundTest, BothKindsReachTheSoundCardEvenWhenPlayedWhileLoading) {
     recordOutput();
     for (const auto& [address, kind] : {std::pair{click, Sound::Kind::Effect}, {music, Sound::Kind::Music}}) {
         Sound::load(address, kind)->play();
-        waitUntil([&] { return heard(); });
+        playUntil([&] { return heard(); });
         restartProcess();
         std::filesystem::remove(scratch() / "output.raw");
     }
@@ -143,19 +172,19 @@ TEST_F(SoundTest, NothingIsHeardOfAStoppedOrSilencedChannel) {
     const auto sound = Sound::load(music, Sound::Kind::Music);
     sound->play({.volume = 0});
     Sound::load(click, Sound::Kind::Effect)->play()->stop();
-    waitUntil([&] { return output().size() > 40'000; });
+    playUntil([&] { return output().size() > 40'000; });
     EXPECT_FALSE(heard());
 }
 
 TEST_F(SoundTest, MusicLoopsUntilALaterOneTakesItsPlace) {
     recordOutput();
-    const auto first = Sound::decode(clickFile(), Sound::Kind::Music);
+    const auto first = decoded(clickFile(), Sound::Kind::Music);
     const std::size_t play = first->length() * Sound::sampleRate / 1s * 4;
     first->play({.loops = 9999});
     waitUntil([&] { return output().size() > 4 * play; });
     EXPECT_GT(lastHeard(), 3 * play);
 
-    Sound::decode(clickFile(), Sound::Kind::Music)->play({.volume = 0});
+    decoded(clickFile(), Sound::Kind::Music)->play({.volume = 0});
     const std::size_t replacedAt = output().size();
     waitUntil([&] { return output().size() > replacedAt + 3 * play; });
     constexpr std::size_t mixedAhead = 2 * 4096;
@@ -164,7 +193,7 @@ TEST_F(SoundTest, MusicLoopsUntilALaterOneTakesItsPlace) {
 
 TEST_F(SoundTest, MusicGoesOnFromTheSamplesThatReachedTheSoundCard) {
     recordOutput();
-    const auto track = Sound::decode(musicFile(), Sound::Kind::Music);
+    const auto track = decoded(musicFile(), Sound::Kind::Music);
     // Samples reach the card later than the clock says, as where the card stalls or runs slow.
     constexpr Milliseconds clockAhead = 30s;
     constexpr Milliseconds aFewBuffers = 100ms;
@@ -188,7 +217,7 @@ TEST_F(SoundTest, MusicGoesOnFromTheSamplesThatReachedTheSoundCard) {
 
 TEST_F(SoundTest, AMusicEndsWhenItsLastLoopHasReachedTheSoundCard) {
     recordOutput();
-    const auto track = Sound::decode(clickFile(), Sound::Kind::Music);
+    const auto track = decoded(clickFile(), Sound::Kind::Music);
     const auto channel = track->play({.loops = 2});
     waitUntil([&] { return !channel->isPlaying(); });
     EXPECT_EQ(channel->position(), track->length());
@@ -218,17 +247,81 @@ TEST_F(SoundTest, AnEffectKeepsNoMoreThanTenMinutesWhateverItsFileClaims) {
     };
     for (const auto& [what, file, claimed] : cases) {
         SCOPED_TRACE(what);
-        EXPECT_GE(Sound::decode(file, Sound::Kind::Music)->length(), claimed);
-        const auto effect = Sound::decode(file, Sound::Kind::Effect);
+        EXPECT_GE(decoded(file, Sound::Kind::Music)->length(), claimed);
+        const auto effect = decoded(file, Sound::Kind::Effect);
         EXPECT_EQ(effect->length(), 600s);
         EXPECT_TRUE(effect->play()->isPlaying());
     }
 
     // An honest song of four minutes, as an encoder writes it, keeps its length.
     const Bytes song = silentMp3(MpegFrame::Stereo128k, 240 * 128'000 / 8);
-    const Milliseconds length = Sound::decode(song, Sound::Kind::Music)->length();
+    const Milliseconds length = decoded(song, Sound::Kind::Music)->length();
     EXPECT_GT(length, 239s);
-    EXPECT_NEAR(Sound::decode(song, Sound::Kind::Effect)->length().count(), length.count(), 1);
+    EXPECT_NEAR(decoded(song, Sound::Kind::Effect)->length().count(), length.count(), 1);
+}
+
+TEST_F(SoundTest, NoEffectHoldsTheLoopWhileItIsDecoded) {
+    struct Case {
+        std::string_view what;
+        Bytes file;
+        Milliseconds length;
+    };
+    // The slowest frames known, which take seconds for their ten minutes; an honest song of four minutes, a
+    // quarter of a second; and the click, which takes under a millisecond.
+    const Case cases[] = {
+        {"free-format frames of Layer I", silentMp3(MpegFrame::FreeFormatLayer1, 380'000), 600s},
+        {"a song of four minutes", silentMp3(MpegFrame::Stereo128k, 240 * 128'000 / 8), 239'960ms},
+        {"the click", clickFile(), 160ms},
+    };
+    for (const auto& [what, file, length] : cases) {
+        SCOPED_TRACE(what);
+        Microseconds longest{};
+        const auto hold = [&](const std::function<void()>& work) {
+            const Microseconds start = threadTime();
+            work();
+            longest = std::max(longest, threadTime() - start);
+        };
+        std::shared_ptr<Sound> effect;
+        std::shared_ptr<SoundChannel> channel;
+        hold([&] {
+            effect = Sound::decode(file, Sound::Kind::Effect);
+            channel = effect->play({.start = 100ms});
+        });
+        // Meanwhile it is a sound that is still loading.
+        EXPECT_EQ(effect->length(), 0ms);
+        EXPECT_TRUE(channel->isPlaying());
+        EXPECT_EQ(channel->position(), 100ms);
+
+        waitUntil([&] {
+            hold([] { advance(1ms); });
+            return !effect->isLoading();
+        });
+        EXPECT_LT(longest, mostHeld);
+        EXPECT_NEAR(effect->length().count(), length.count(), 1);
+        EXPECT_TRUE(channel->isPlaying());
+    }
+}
+
+TEST_F(SoundTest, ASoundDroppedWhileItIsDecodedStopsItsDecodingAtOnce) {
+    // Forty megabytes of the slowest frames: a music's are walked for 0.7 s for its places, and an effect's
+    // first ten minutes take seconds.
+    const Bytes file = silentMp3(MpegFrame::FreeFormatLayer1, 40'000'000);
+    const auto timeOf = [](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::steady_clock::now() - start;
+    };
+    for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music}) {
+        auto sound = Sound::decode(file, kind);
+        EXPECT_LT(timeOf([&] { sound.reset(); }), mostHeld);
+    }
+
+    // One that plays is kept until it has been heard, and the end of the program drops it. Closing the sound
+    // card takes a while of its own.
+    Sound::fromSamples(Bytes(Sound::sampleRate))->play();
+    const auto closing = timeOf([&] { restartProcess(); });
+    Sound::decode(file, Sound::Kind::Effect)->play();
+    EXPECT_LT(timeOf([&] { restartProcess(); }), closing + mostHeld);
 }
 
 TEST_F(SoundTest, DamagedFilesAreSilentAndReported) {
@@ -236,7 +329,7 @@ TEST_F(SoundTest, DamagedFilesAreSilentAndReported) {
     platform::Diagnostics::instance().problemReported.connect([&] { ++problems; });
     for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music})
         for (const Bytes& file : {Bytes(), Bytes(5000, 'x')})
-            EXPECT_FALSE(Sound::decode(file, kind)->play()->isPlaying());
+            EXPECT_FALSE(decoded(file, kind)->play()->isPlaying());
     EXPECT_EQ(problems, 4);
 }
 
@@ -267,13 +360,13 @@ TEST_F(SoundTest, OnlyAnMp3IsDecoded) {
     int problems = 0;
     platform::Diagnostics::instance().problemReported.connect([&] { ++problems; });
     for (const Bytes& file : {wav, Bytes(5000, 'x')})
-        EXPECT_FALSE(Sound::decode(file, Sound::Kind::Effect)->play()->isPlaying());
+        EXPECT_FALSE(decoded(file, Sound::Kind::Effect)->play()->isPlaying());
     EXPECT_EQ(problems, 2);
 }
 
 TEST_F(SoundTest, HonestTagsAroundTheSoundLeaveItWhole) {
     const Bytes plain = clickFile();
-    const Milliseconds length = Sound::decode(plain, Sound::Kind::Effect)->length();
+    const Milliseconds length = decoded(plain, Sound::Kind::Effect)->length();
     ASSERT_GT(length, 100ms);
 
     Bytes picture = text("image/png");
@@ -289,7 +382,7 @@ TEST_F(SoundTest, HonestTagsAroundTheSoundLeaveItWhole) {
                               tagged({.version = 4, .frames = frames, .padding = 300}, plain),
                               tagged({.version = 4, .frames = frames, .footer = true}, plain), withEndTags})
         for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music})
-            EXPECT_EQ(Sound::decode(file, kind)->length(), length);
+            EXPECT_EQ(decoded(file, kind)->length(), length);
 }
 
 TEST_F(SoundTest, HonestTagsDoNotSilenceEitherKind) {
@@ -298,7 +391,7 @@ TEST_F(SoundTest, HonestTagsDoNotSilenceEitherKind) {
         tagged({.version = 4, .frames = {{"TIT2", text("A title")}}, .padding = 100}, clickFile());
     for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music}) {
         Sound::decode(file, kind)->play();
-        waitUntil([&] { return heard(); });
+        playUntil([&] { return heard(); });
         restartProcess();
         std::filesystem::remove(scratch() / "output.raw");
     }
@@ -314,7 +407,7 @@ TEST_F(SoundTest, ATagFrameThatClaimsMoreThanTheTagHoldsIsRefused) {
     ASSERT_EQ(file.size(), 54u);
 
     for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music})
-        EXPECT_EQ(Sound::decode(file, kind)->length(), 0ms);
+        EXPECT_EQ(decoded(file, kind)->length(), 0ms);
 }
 
 TEST_F(SoundTest, WithoutASoundCardTheGameIsSilent) {

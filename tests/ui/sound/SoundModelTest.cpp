@@ -54,7 +54,11 @@ TEST_F(SoundModelTest, SwitchingMusicOnStartsItOrLetsItBeHeardWhereItHasGotTo) {
     model().playMusic(music);
     EXPECT_TRUE(sounds().isSoundPaused(music));
     model().setMusicOn(true);
-    waitUntil([] { return sounds().getSoundPosition(music) > 0ms; });
+    // Time passes while the music is decoded.
+    waitUntil([] {
+        advance(1ms);
+        return sounds().getSoundPosition(music) > 0ms;
+    });
 
     model().setMusicOn(false);
     EXPECT_EQ(sounds().getSoundVolume(music), 0);

@@ -1,0 +1,38 @@
+#include "platform/audio/SoundDecoding.hpp"
+
+#include "platform/audio/Mixer.hpp"
+#include "platform/audio/Recording.hpp"
+
+#include <pthread.h>
+
+#include <utility>
+
+namespace ruvid::platform {
+
+SoundDecoding::SoundDecoding(std::shared_ptr<AudioDevice> device, Bytes file, Sound::Kind kind)
+    : m_device(std::move(device)),
+      m_file(std::move(file)),
+      m_kind(kind),
+      m_worker([this](const std::stop_token& stop) { decode(stop); }) {}
+
+// The thread's own destructor asks it to stop, and joins it.
+SoundDecoding::~SoundDecoding() = default;
+
+std::unique_ptr<Recording> SoundDecoding::take() {
+    if (m_failure)
+        std::rethrow_exception(std::exchange(m_failure, nullptr));
+    return std::move(m_recording);
+}
+
+void SoundDecoding::decode(const std::stop_token& stop) {
+    pthread_setname_np(pthread_self(), "sound");
+    try {
+        m_recording = m_kind == Sound::Kind::Music ? Recording::streamed(m_device, std::move(m_file), stop)
+                                                   : Recording::decoded(m_device, m_file, stop);
+    } catch (...) {
+        m_failure = std::current_exception();
+    }
+    m_done.store(true, std::memory_order_release);
+}
+
+} // namespace ruvid::platform
