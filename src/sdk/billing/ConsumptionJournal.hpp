@@ -28,11 +28,11 @@ namespace ruvid::sdk {
 /// since that version names a copy by its order number where it shows one, and by the digest only where it
 /// does not. Apart, where no earlier version looks, is the token's digest of each purchase kept by its order
 /// number. So the version before reads a save of this one as one of its own, and this one reads back whatever
-/// that one struck out or added, with the tokens it knew. What cannot be had: the version before takes a
-/// blank order number for a real one, so it misses the note of such a purchase and may credit it twice; and
-/// where copies disagree it gives one purchase two names whatever it reads. A note or an order paid out that
-/// an earlier version kept by the number alone is known here by that number only, until a listed copy shows
-/// it with the token.
+/// that one struck out or added, with the tokens that this one knew. What cannot be had: the version before
+/// takes a blank order number for a real one, so it misses the note of such a purchase and may credit it
+/// twice; and where copies disagree it gives one purchase two names whatever it reads. A note or an order
+/// paid out that an earlier version kept by the number alone is known here by that number only, until a
+/// listed copy shows it with the token: a listing that leaves the number out takes such a note for consumed.
 class ConsumptionJournal {
 public:
     using Purchases = platform::Billing::Purchases;
