@@ -13,9 +13,10 @@ namespace {
 using ruvid::sdk::PurchaseName;
 
 // The four readings below take 0.12 to 0.27 ms in this build for honest receipts of 190 to 500 bytes, and
-// at most 2.4 ms (4 KiB of nested arrays) for the longest input that the fuzzer makes from this corpus. The
-// work grows with the receipt's length alone: more than this is work that no length explains.
-constexpr std::chrono::milliseconds budget{10};
+// at most 2.4 ms (4 KiB of nested arrays) for the longest input that the fuzzer makes from this corpus; the
+// work grows with the receipt's length alone. What sets the budget is the sanitizers' own work on this
+// thread, page faults and memory recycled, which adds up to 38 ms now and then to an input of 50 bytes.
+constexpr std::chrono::milliseconds budget{100};
 
 } // namespace
 
