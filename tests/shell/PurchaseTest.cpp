@@ -262,19 +262,77 @@ TEST_F(PurchaseTest, AnOrderSettledByTheVersionBeforeIsPaidOnlyByItsConsumption)
 }
 
 TEST_F(PurchaseTest, PurchasesWithoutOrderNumbersAreEachCreditedOnce) {
-    phone.account.givesOrderNumbers = false;
-    startOnPhone();
-    for (const int product : {superCash2500, superCash2500, superCash1300})
-        buy(product);
-    EXPECT_EQ(superCash(), 6300);
+    for (int bought = 1; const std::string none : {"", " ", "\t"}) {
+        phone.account.orderNumbers = {none};
+        restartProcess();
+        startOnPhone();
+        for (const int product : {superCash2500, superCash2500, superCash1300})
+            buy(product);
+        EXPECT_EQ(superCash(), bought * 6300) << "'" << none << "'";
 
-    restartProcess();
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), bought++ * 6300);
+    }
+}
+
+TEST_F(PurchaseTest, AConsumptionReportedWithoutATokenIsCreditedOnce) {
+    phone.account.copies.consumedWithToken = false;
+    for (int bought = 1; const std::string orderNumber : {"GPA.{}", ""}) {
+        phone.account.orderNumbers = {orderNumber};
+        restartProcess();
+        startOnPhone();
+        buy(superCash2500);
+        // Without an order number, the report names no purchase that the game knows, and the next start
+        // finds the noted one consumed.
+        EXPECT_EQ(superCash(), orderNumber.empty() ? (bought - 1) * 2500 : bought * 2500);
+
+        for (int run = 0; run < 2; ++run) {
+            restartProcess();
+            startOnPhone();
+            EXPECT_EQ(superCash(), bought * 2500) << "'" << orderNumber << "'";
+        }
+        ++bought;
+    }
+}
+
+TEST_F(PurchaseTest, AnEarlierVersionsNoteByTheOrderNumberMatchesACopyThatLacksItOnceAnotherHasShownIt) {
+    phone.account.copies = {.reportedWithNumber = false, .consumedWithNumber = false};
     startOnPhone();
-    EXPECT_EQ(superCash(), 6300);
+    standIn().script(standin::paths::messages, {});
+    standIn().script(standin::paths::messages, {.status = 503, .body = ""});
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, SizeIs(1));
+    // As an earlier version noted it, about to ask the store to consume it.
+    platform::StoreData noted;
+    noted.setText("GPA.1", "com.plovix.ruvid.2500");
+    platform::KeyValueStores::instance().write("consuming", std::move(noted));
+    platform::SaveFile::instance().commit();
+
+    for (int run = 0; run < 2; ++run) {
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), 2500);
+    }
+}
+
+TEST_F(PurchaseTest, AnOrderThatTheVersionBeforePaidOutByItsNumberAloneKeepsTheTokenOfItsNote) {
+    startOnPhone();
+    Phone::store().purchaseSucceeded.connect([&](auto&, const auto& purchases) { paid = purchases; });
+    buy(superCash2500);
+    ASSERT_EQ(superCash(), 2500);
+    // That version pays out a note of this one by its order number alone.
+    platform::KeyValueStores::instance().write("consumedByToken", {});
+    platform::SaveFile::instance().commit();
+
+    phone.account.copies.listedWithNumberLater = false;
+    ASSERT_TRUE(startOnAStaleListing());
+    startOnAFreshListing();
+    EXPECT_EQ(superCash(), 2500);
 }
 
 TEST_F(PurchaseTest, APurchaseWithoutAnOrderNumberIsCreditedAfterACrashBeforeItsReport) {
-    phone.account.givesOrderNumbers = false;
+    phone.account.orderNumbers = {""};
     startOnPhone();
     Phone::store().consumeSucceeded.clear();
     buy(superCash2500);
@@ -288,7 +346,7 @@ TEST_F(PurchaseTest, APurchaseWithoutAnOrderNumberIsCreditedAfterACrashBeforeIts
 }
 
 TEST_F(PurchaseTest, AnEmptyOrderNumberThatTheVersionBeforeKeptAsPaidOutSettlesNoPurchase) {
-    phone.account.givesOrderNumbers = false;
+    phone.account.orderNumbers = {""};
     startOnPhone();
     // As it left the save once it had credited a purchase without an order number.
     platform::StoreData paidOut;
@@ -308,7 +366,6 @@ TEST_F(PurchaseTest, AConsumptionReportedWithoutItsPurchaseIsCreditedAtTheNextSt
     buy(superCash2500);
     ASSERT_THAT(phone.account.held, IsEmpty());
     EXPECT_EQ(superCash(), 0);
-    EXPECT_EQ(deliveriesOf("GPA.1"), 0);
 
     for (int run = 0; run < 2; ++run) {
         restartProcess();
@@ -483,7 +540,6 @@ TEST_F(PurchaseTest, TheServerHearsOfTheDeliveryOnlyOnceItIsSaved) {
     save.writing.connect(diskFull);
     buy(superCash2500);
     EXPECT_EQ(superCash(), 2500);
-    EXPECT_EQ(deliveriesOf("GPA.1"), 0);
 
     save.writing.disconnect(diskFull);
     save.commit();

@@ -106,10 +106,12 @@ Purchase AndroidIABManager::purchaseToConsume(const std::string& itemId) {
     }
     // Each verification that the listing led to stands for one of them.
     const auto fresh = std::ranges::find_if(unpaid, [&](const Purchase* purchase) {
-        return !m_askedSinceListing.contains(PurchaseName::of(*purchase));
+        return std::ranges::none_of(m_askedSinceListing, [&](const PurchaseName& asked) {
+            return asked.isOfSamePurchase(PurchaseName::of(*purchase));
+        });
     });
     const Purchase& chosen = fresh != unpaid.end() ? **fresh : *unpaid.front();
-    m_askedSinceListing.insert(PurchaseName::of(chosen));
+    m_askedSinceListing.push_back(PurchaseName::of(chosen));
     return chosen;
 }
 
@@ -160,7 +162,7 @@ void AndroidIABManager::onInventoryLoaded(const Purchases& purchases) {
     m_purchases = purchases;
     m_askedSinceListing.clear();
     updateInventoryMessage();
-    for (const auto& [name, itemId] : m_journal.findOwed(purchases))
+    for (const auto& [name, itemId] : m_journal.owedAfter(purchases))
         deliver({.itemId = itemId, .orderId = name.orderId}, name);
 }
 
@@ -172,8 +174,10 @@ void AndroidIABManager::onConsumeSuccess(const std::string& itemId, const Purcha
     Log::fatal(this, "Did consume item:", itemId);
     m_store->loadInventory();
     Log::fatal(nullptr, successLine(itemId, purchases));
-    if (!purchases.empty() && !purchases.front().json.empty())
-        deliver(purchases.front(), PurchaseName::of(purchases.front()));
+    if (purchases.empty() || purchases.front().json.empty())
+        return;
+    if (const auto name = m_journal.nameReported(purchases.front(), m_purchases))
+        deliver(purchases.front(), *name);
 }
 
 void AndroidIABManager::onConsumeFailed(int errorId, const std::string& errorText) {
@@ -186,7 +190,8 @@ void AndroidIABManager::deliver(const Purchase& purchase, const PurchaseName& na
     // A listing that no longer names a noted purchase may overtake the report of its consumption.
     if (m_journal.isPaidOut(name))
         return;
-    std::erase_if(m_purchases, [&](const Purchase& held) { return PurchaseName::of(held) == name; });
+    std::erase_if(m_purchases,
+                  [&](const Purchase& held) { return name.isOfSamePurchase(PurchaseName::of(held)); });
     platform::EventLoop::instance().guarded(
         [&] { SDKManager::orderSucce(purchase.itemId, purchase.orderId); });
     StoreGoods::logLookup(purchase.itemId);

@@ -4,8 +4,6 @@
 #include "platform/services/Billing.hpp"
 #include "sdk/billing/ConsumptionJournal.hpp"
 
-#include <set>
-
 namespace ruvid::sdk {
 
 /// Joins the device's store with the game server's payment messages. A purchase passes five hands: the server
@@ -57,7 +55,7 @@ private:
     bool m_serviceReady = false;
     Purchases m_purchases;
     /// Of `m_purchases`: those that the store has been asked to consume since they were listed.
-    std::set<PurchaseName> m_askedSinceListing;
+    std::vector<PurchaseName> m_askedSinceListing;
     ConsumptionJournal m_journal;
 
     /// The store's numbers of the orders that are credited, but not yet on the disk.

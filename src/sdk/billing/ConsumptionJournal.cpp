@@ -13,8 +13,8 @@ using platform::StoreData;
 
 namespace {
 
-/// Purchases with an order number are kept by it, as the version before kept them. Those without one are kept
-/// apart, where that version does not look: it would take their digests for order numbers.
+/// Purchases kept by their order numbers, as the version before last kept them all, and those kept by the
+/// digests of their tokens, where that version does not look: it would take them for order numbers.
 struct Stores {
     std::string_view byOrder;
     std::string_view byToken;
@@ -22,18 +22,23 @@ struct Stores {
 
 constexpr Stores notedStores{.byOrder = "consuming", .byToken = "consumingByToken"};
 constexpr Stores paidOutStores{.byOrder = "consumed", .byToken = "consumedByToken"};
+/// The digest of the token of each purchase that the stores above keep by its order number.
+constexpr std::string_view tokensStore = "purchaseTokens";
 
 using Entry = std::pair<PurchaseName, StoreData::Value>;
 
-/// The version before kept an empty order number as paid out with the first purchase without one that it
-/// credited, and so took every later one as paid. An empty key names no purchase.
+/// An earlier version kept an empty order number as paid out with the first purchase without one that it
+/// credited, and so took every later one as paid; and one of nothing but spaces for a real one. Neither names
+/// a purchase.
 std::vector<Entry> readStores(Stores stores) {
-    std::vector<Entry> entries;
+    const StoreData tokens = KeyValueStores::instance().read(tokensStore);
     const StoreData byOrder = KeyValueStores::instance().read(stores.byOrder);
-    for (const auto& [orderId, value] : byOrder.entries())
-        if (!orderId.empty())
-            entries.emplace_back(PurchaseName{.orderId = orderId, .tokenDigest = {}}, value);
     const StoreData byToken = KeyValueStores::instance().read(stores.byToken);
+    std::vector<Entry> entries;
+    for (const auto& [orderId, value] : byOrder.entries())
+        if (PurchaseName::isOrderNumber(orderId))
+            entries.emplace_back(
+                PurchaseName{.orderId = orderId, .tokenDigest = tokens.text(orderId).value_or("")}, value);
     for (const auto& [digest, value] : byToken.entries())
         if (!digest.empty())
             entries.emplace_back(PurchaseName{.orderId = {}, .tokenDigest = digest}, value);
@@ -45,11 +50,15 @@ const std::string* productOf(const StoreData::Value& value) {
     return itemId && !itemId->empty() ? itemId : nullptr;
 }
 
-void setText(StoreData& byOrder, StoreData& byToken, const PurchaseName& name, std::string text) {
-    if (name.orderId.empty())
-        byToken.setText(name.tokenDigest, std::move(text));
-    else
-        byOrder.setText(name.orderId, std::move(text));
+bool namesAny(const std::vector<PurchaseName>& names, const PurchaseName& name) {
+    return std::ranges::any_of(names,
+                               [&](const PurchaseName& other) { return name.isOfSamePurchase(other); });
+}
+
+std::vector<PurchaseName> namesOf(const platform::Billing::Purchases& purchases) {
+    std::vector<PurchaseName> names;
+    std::ranges::transform(purchases, std::back_inserter(names), &PurchaseName::of);
+    return names;
 }
 
 } // namespace
@@ -57,20 +66,29 @@ void setText(StoreData& byOrder, StoreData& byToken, const PurchaseName& name, s
 ConsumptionJournal::ConsumptionJournal() {
     for (const auto& [name, value] : readStores(notedStores))
         if (const auto* itemId = std::get_if<std::string>(&value))
-            m_ofEarlierRuns[name] = *itemId;
+            m_ofEarlierRuns.push_back({.name = name, .itemId = *itemId});
     for (const auto& [name, value] : readStores(paidOutStores))
         if (const std::string* itemId = productOf(value))
-            m_paidOut[name] = *itemId;
+            m_paidOut.push_back({.name = name, .itemId = *itemId});
         else if (!name.orderId.empty())
             m_settledBefore.insert(name.orderId);
 }
 
+bool ConsumptionJournal::holds(const Entries& entries, const PurchaseName& name) {
+    return std::ranges::any_of(entries,
+                               [&](const Entry& entry) { return entry.name.isOfSamePurchase(name); });
+}
+
+bool ConsumptionJournal::isPaidOut(const PurchaseName& name) const {
+    return holds(m_paidOut, name);
+}
+
 void ConsumptionJournal::asked(const Purchase& purchase) {
     const PurchaseName name = PurchaseName::of(purchase);
-    if (name.empty() || m_ofEarlierRuns.contains(name) || m_ofThisRun.contains(name) || isPaidOut(name) ||
+    if (name.empty() || holds(m_ofEarlierRuns, name) || holds(m_ofThisRun, name) || isPaidOut(name) ||
         m_settledBefore.contains(name.orderId))
         return;
-    m_ofThisRun[name] = purchase.itemId;
+    m_ofThisRun.push_back({.name = name, .itemId = purchase.itemId});
     write();
     platform::SaveFile::instance().commit();
 }
@@ -78,40 +96,81 @@ void ConsumptionJournal::asked(const Purchase& purchase) {
 void ConsumptionJournal::paidOut(const PurchaseName& name, const std::string& itemId) {
     if (name.empty())
         return;
-    m_ofEarlierRuns.erase(name);
-    m_ofThisRun.erase(name);
+    for (Entries* noted : {&m_ofEarlierRuns, &m_ofThisRun})
+        std::erase_if(*noted, [&](const Entry& entry) { return entry.name.isOfSamePurchase(name); });
     m_settledBefore.erase(name.orderId);
-    m_paidOut[name] = itemId;
+    m_paidOut.push_back({.name = name, .itemId = itemId});
     write();
 }
 
-std::vector<ConsumptionJournal::Owed> ConsumptionJournal::findOwed(const Purchases& listed) const {
-    std::vector<PurchaseName> names;
-    std::ranges::transform(listed, std::back_inserter(names), &PurchaseName::of);
-    std::vector<Owed> owed;
-    for (const auto& [name, itemId] : m_ofEarlierRuns)
-        if (std::ranges::count(names, name) == 0)
-            owed.push_back({.name = name, .itemId = itemId});
+std::vector<ConsumptionJournal::Entry> ConsumptionJournal::owedAfter(const Purchases& listed) {
+    const std::vector<PurchaseName> names = namesOf(listed);
+    bool learned = false;
+    for (Entries* entries : {&m_ofEarlierRuns, &m_ofThisRun, &m_paidOut})
+        for (Entry& entry : *entries)
+            for (const PurchaseName& name : names)
+                if (entry.name.isOfSamePurchase(name))
+                    learned = entry.name.learn(name) || learned;
+    if (learned)
+        write();
+
+    std::vector<Entry> owed;
+    std::ranges::copy_if(m_ofEarlierRuns, std::back_inserter(owed),
+                         [&](const Entry& entry) { return !namesAny(names, entry.name); });
     return owed;
 }
 
+std::optional<PurchaseName> ConsumptionJournal::nameReported(const Purchase& reported,
+                                                             const Purchases& listed) const {
+    PurchaseName name = PurchaseName::of(reported);
+    bool known = false;
+    const auto learnFrom = [&](const PurchaseName& other) {
+        if (name.isOfSamePurchase(other)) {
+            name.learn(other);
+            known = true;
+        }
+    };
+    for (const Entries* entries : {&m_ofEarlierRuns, &m_ofThisRun, &m_paidOut})
+        for (const Entry& entry : *entries)
+            learnFrom(entry.name);
+    std::ranges::for_each(namesOf(listed), learnFrom);
+    if (name.tokenDigest.empty() && !known)
+        return std::nullopt;
+    return name;
+}
+
 void ConsumptionJournal::write() const {
+    StoreData tokens;
+    const auto keep = [&](StoreData& byOrder, StoreData& byToken, const Entry& entry, bool byBoth) {
+        const auto& [name, itemId] = entry;
+        if (!name.orderId.empty()) {
+            byOrder.setText(name.orderId, itemId);
+            if (!name.tokenDigest.empty())
+                tokens.setText(name.orderId, name.tokenDigest);
+        }
+        if (name.orderId.empty() || (byBoth && !name.tokenDigest.empty()))
+            byToken.setText(name.tokenDigest, itemId);
+    };
+
     StoreData notedByOrder;
     StoreData notedByToken;
     for (const Entries* entries : {&m_ofEarlierRuns, &m_ofThisRun})
-        for (const auto& [name, itemId] : *entries)
-            setText(notedByOrder, notedByToken, name, itemId);
-    KeyValueStores::instance().write(notedStores.byOrder, std::move(notedByOrder));
-    KeyValueStores::instance().write(notedStores.byToken, std::move(notedByToken));
+        for (const Entry& entry : *entries)
+            keep(notedByOrder, notedByToken, entry, false);
 
     StoreData paidOutByOrder;
     StoreData paidOutByToken;
     for (const std::string& orderId : m_settledBefore)
         paidOutByOrder.setText(orderId, "");
-    for (const auto& [name, itemId] : m_paidOut)
-        setText(paidOutByOrder, paidOutByToken, name, itemId);
-    KeyValueStores::instance().write(paidOutStores.byOrder, std::move(paidOutByOrder));
-    KeyValueStores::instance().write(paidOutStores.byToken, std::move(paidOutByToken));
+    for (const Entry& entry : m_paidOut)
+        keep(paidOutByOrder, paidOutByToken, entry, true);
+
+    auto& stores = KeyValueStores::instance();
+    stores.write(notedStores.byOrder, std::move(notedByOrder));
+    stores.write(notedStores.byToken, std::move(notedByToken));
+    stores.write(paidOutStores.byOrder, std::move(paidOutByOrder));
+    stores.write(paidOutStores.byToken, std::move(paidOutByToken));
+    stores.write(tokensStore, std::move(tokens));
 }
 
 } // namespace ruvid::sdk

@@ -3,7 +3,7 @@
 #include "platform/services/Billing.hpp"
 #include "sdk/billing/PurchaseName.hpp"
 
-#include <map>
+#include <optional>
 #include <set>
 
 namespace ruvid::sdk {
@@ -19,13 +19,25 @@ namespace ruvid::sdk {
 /// still names it nor a report of its consumption pays it out again. No other word of the store settles
 /// anything, since a listing may be stale and a refusal may pass.
 ///
-/// Each purchase goes by its `PurchaseName`. One that has none is never noted nor kept as paid out: only the
-/// report of its consumption credits it.
+/// Each purchase goes by its `PurchaseName`, and the journal learns its token and its order number from every
+/// listed copy that shows both. One that has neither is never noted nor kept as paid out: only the report of
+/// its consumption credits it.
+///
+/// The save keeps what the version before reads, as that version would have kept it: a note under the order
+/// number where the noted copy shows one, else under the token's digest; a purchase paid out under both,
+/// since that version names a copy by its order number where it shows one, and by the digest only where it
+/// does not. Apart, where no earlier version looks, is the token's digest of each purchase kept by its order
+/// number. So the version before reads a save of this one as one of its own, and this one reads back whatever
+/// that one struck out or added, with the tokens that this one knew. What cannot be had: the version before
+/// takes a blank order number for a real one, so it misses the note of such a purchase and may credit it
+/// twice; and where copies disagree it gives one purchase two names whatever it reads. A note or an order
+/// paid out that an earlier version kept by the number alone is known here by that number only, until a
+/// listed copy shows it with the token: a listing that leaves the number out takes such a note for consumed.
 class ConsumptionJournal {
 public:
     using Purchases = platform::Billing::Purchases;
 
-    struct Owed {
+    struct Entry {
         PurchaseName name;
         std::string itemId;
     };
@@ -37,21 +49,30 @@ public:
     /// noted and committed at once. Only the product and the name are kept, never the receipt.
     void asked(const platform::Purchase& purchase);
 
-    [[nodiscard]] bool isPaidOut(const PurchaseName& name) const { return m_paidOut.contains(name); }
+    [[nodiscard]] bool isPaidOut(const PurchaseName& name) const;
 
     /// Rides with the next commit, which has to be the credit's.
     void paidOut(const PurchaseName& name, const std::string& itemId);
 
-    /// The purchases that earlier runs have noted and the store's listing no longer names. They stay noted
-    /// until they are paid out; those still listed will be verified again.
-    [[nodiscard]] std::vector<Owed> findOwed(const Purchases& listed) const;
+    /// Learns what the listing shows of the purchases that the journal knows, and gives those that earlier
+    /// runs have noted and it no longer names. They stay noted until they are paid out; those still listed
+    /// will be verified again.
+    [[nodiscard]] std::vector<Entry> owedAfter(const Purchases& listed);
+
+    /// The purchase that a report of a consumption names, as this journal and the listing know it. None when
+    /// the game cannot name it: its receipt shows no token, and no purchase that the game knows has its order
+    /// number.
+    [[nodiscard]] std::optional<PurchaseName> nameReported(const platform::Purchase& reported,
+                                                           const Purchases& listed) const;
 
 private:
+    using Entries = std::vector<Entry>;
+
+    [[nodiscard]] static bool holds(const Entries& entries, const PurchaseName& name);
     void write() const;
 
-    /// Products by purchase.
-    using Entries = std::map<PurchaseName, std::string>;
-
+    // An honest journal holds a note or two and one or two entries for each purchase ever paid out, so a
+    // search from end to end is as quick as any.
     Entries m_ofEarlierRuns;
     Entries m_ofThisRun;
     Entries m_paidOut;

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+
 namespace ruvid::sdk {
 
 namespace {
@@ -77,10 +80,29 @@ std::string tokenOf(const std::string& receipt) {
 } // namespace
 
 PurchaseName PurchaseName::of(const platform::Purchase& purchase) {
-    if (!purchase.orderId.empty())
-        return {.orderId = purchase.orderId, .tokenDigest = {}};
     const std::string token = tokenOf(purchase.json);
-    return {.orderId = {}, .tokenDigest = token.empty() ? "" : platform::sha256Hex(asBytes(token))};
+    return {.orderId = isOrderNumber(purchase.orderId) ? purchase.orderId : "",
+            .tokenDigest = token.empty() ? "" : platform::sha256Hex(asBytes(token))};
+}
+
+bool PurchaseName::isOrderNumber(std::string_view text) {
+    return !std::ranges::all_of(text, [](unsigned char character) { return std::isspace(character) != 0; });
+}
+
+bool PurchaseName::isOfSamePurchase(const PurchaseName& other) const {
+    if (!tokenDigest.empty() && !other.tokenDigest.empty())
+        return tokenDigest == other.tokenDigest;
+    return !orderId.empty() && orderId == other.orderId;
+}
+
+bool PurchaseName::learn(const PurchaseName& other) {
+    const bool learns =
+        (orderId.empty() && !other.orderId.empty()) || (tokenDigest.empty() && !other.tokenDigest.empty());
+    if (orderId.empty())
+        orderId = other.orderId;
+    if (tokenDigest.empty())
+        tokenDigest = other.tokenDigest;
+    return learns;
 }
 
 } // namespace ruvid::sdk

@@ -1,12 +1,15 @@
 #include "config/tables/MetadataManager.hpp"
 #include "framework/fixtures/LogRecorder.hpp"
 #include "model/account/LoginModelLocator.hpp"
+#include "platform/data/Crypto.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
+#include "platform/storage/KeyValueStores.hpp"
 #include "sdk/billing/AndroidIABManager.hpp"
 #include "sdk/fixtures/Phone.hpp"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -73,11 +76,12 @@ constexpr std::size_t longest = 5;
 /// Failing sequences beyond these are not looked for.
 constexpr std::size_t failuresShown = 3;
 
-/// What the player buys, in this order, when the sequence says so.
+/// What the player buys, in this order, when the sequence says so, and how the store shows it.
 struct Shape {
     const char* name;
     std::vector<std::string> products;
-    bool givesOrderNumbers = true;
+    std::vector<std::string> orderNumbers{"GPA.{}"};
+    StoreAccount::Copies copies{};
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) {
@@ -105,10 +109,11 @@ std::string describe(const Sequence& sequence) {
 }
 
 /// Plays every sequence of what can happen to a few purchases, each on a new phone and a new save, with a
-/// crash after any step; then starts once more, with a store that behaves and a fresh listing. By then every
-/// purchase that the store still has the money for has been credited exactly once, and one that it has taken
-/// back at most once; of purchases without order numbers, which the log names by their product alone, as many
-/// of a product as that. The game server verifies every receipt at once.
+/// crash after any step; then starts once more, with a store that behaves and fresh listings, and once again.
+/// By then every purchase that the store still has the money for has been credited exactly once, and one that
+/// it has taken back at most once. The save keeps each purchase that the game has credited as paid out, which
+/// tells them apart where the log names them by their product alone, and the wallet holds their worth and no
+/// more. The game server verifies every receipt at once.
 class PurchaseSweepTest : public DeviceTest, public testing::WithParamInterface<Shape> {
 protected:
     ~PurchaseSweepTest() override {
@@ -141,7 +146,8 @@ private:
         std::filesystem::remove_all(saves);
         std::filesystem::create_directories(saves);
         phone.account = {};
-        phone.account.givesOrderNumbers = GetParam().givesOrderNumbers;
+        phone.account.orderNumbers = GetParam().orderNumbers;
+        phone.account.copies = GetParam().copies;
         bought = 0;
         log.emplace();
         startGame();
@@ -262,9 +268,8 @@ private:
     /// left to do. Gives the fault that it finds.
     [[nodiscard]] std::string finish() {
         crash();
-        if (const int saved = creditedSoFar(); LoginModelLocator::instance().moneyValue->toNumber() != saved)
-            return fmt::format("{} super cash credited, and {} saved",
-                               LoginModelLocator::instance().moneyValue->toNumber(), saved);
+        if (const int credited = creditedSoFar(); superCash() != credited)
+            return fmt::format("{} super cash credited, and {} saved", credited, superCash());
         ScriptedStore& store = Phone::store();
         for (int round = 0; round < 3; ++round) {
             while (!phone.account.consuming.empty()) {
@@ -279,6 +284,10 @@ private:
             store.list(Listing::Fresh);
             settle();
         }
+        // A report that named no purchase that the game could name leaves it to the next start.
+        crash();
+        Phone::store().list(Listing::Fresh);
+        settle();
         return findFault();
     }
 
@@ -287,61 +296,45 @@ private:
         const StoreAccount& account = phone.account;
         if (!account.held.empty() || !account.consuming.empty())
             return "the store still holds a purchase";
+        std::vector<std::string> credited;
         std::vector<std::string> faults;
-        for (const Credited& credited : tally())
-            if (credited.credits < credited.paid || credited.credits > credited.paid + credited.refunded)
-                faults.push_back(fmt::format(
-                    "{} of {} credited {} times, paid for {} and refunded {}",
-                    credited.orderId.empty() ? "without an order number" : credited.orderId,
-                    amountOf(credited.itemId), credited.credits, credited.paid, credited.refunded));
+        int worth = 0;
+        for (const auto& [purchases, paid] : {std::pair{&account.stale, true}, {&account.refunded, false}})
+            for (const platform::Purchase& purchase : *purchases) {
+                const std::string name =
+                    fmt::format("{} of {}", purchase.developerPayload, amountOf(purchase.itemId));
+                if (isKeptAsPaidOut(purchase)) {
+                    credited.push_back(name);
+                    worth += amountOf(purchase.itemId);
+                } else if (paid) {
+                    faults.push_back(name + " paid for and not credited");
+                }
+            }
+        if (const int inWallet = superCash(); inWallet != worth)
+            faults.push_back(fmt::format("{} credited for [{}]", inWallet, fmt::join(credited, ", ")));
         return fmt::format("{}", fmt::join(faults, "; "));
     }
 
+    /// By its order number, or by the digest of its token.
+    static bool isKeptAsPaidOut(const platform::Purchase& purchase) {
+        const auto& stores = platform::KeyValueStores::instance();
+        const std::string token =
+            nlohmann::json::parse(purchase.json).at("purchaseToken").template get<std::string>();
+        return (!purchase.orderId.empty() &&
+                stores.read("consumed").text(purchase.orderId).value_or("") != "") ||
+               stores.read("consumedByToken").contains(platform::sha256Hex(asBytes(token)));
+    }
+
+    static int superCash() { return static_cast<int>(LoginModelLocator::instance().moneyValue->toNumber()); }
+
+    /// Each credit goes with an analytics step that names the product.
     [[nodiscard]] int creditedSoFar() const {
         int credited = 0;
-        for (const Credited& purchases : tally())
-            credited += static_cast<int>(purchases.credits) * amountOf(purchases.itemId);
+        for (const std::string& line : log->lines())
+            if (const auto product = line.find("orderID:");
+                line.find("orderSucce") != line.npos && product != line.npos)
+                credited += amountOf(line.substr(product, line.find(',', product) - product));
         return credited;
-    }
-
-    /// The purchases that the log tells apart: by their order number, or else by their product alone.
-    struct Credited {
-        std::string itemId;
-        std::string orderId;
-        long credits = 0;
-        long held = 0;
-        /// That the store consumed, and so has the money for.
-        long paid = 0;
-        long refunded = 0;
-    };
-
-    [[nodiscard]] std::vector<Credited> tally() const {
-        std::vector<Credited> tally;
-        const auto count = [&](const platform::Billing::Purchases& purchases, long Credited::*counter) {
-            for (const platform::Purchase& purchase : purchases) {
-                auto found = std::ranges::find_if(tally, [&](const Credited& credited) {
-                    return credited.itemId == purchase.itemId && credited.orderId == purchase.orderId;
-                });
-                if (found == tally.end())
-                    found = tally.insert(tally.end(), {.itemId = purchase.itemId,
-                                                       .orderId = purchase.orderId,
-                                                       .credits = creditsOf(purchase)});
-                ++((*found).*counter);
-            }
-        };
-        count(phone.account.held, &Credited::held);
-        count(phone.account.stale, &Credited::paid);
-        count(phone.account.refunded, &Credited::refunded);
-        return tally;
-    }
-
-    /// Each credit goes with an analytics step that names the product and the store's order number.
-    [[nodiscard]] long creditsOf(const platform::Purchase& purchase) const {
-        return std::ranges::count_if(log->lines(), [&](const std::string& line) {
-            return line.find("orderSucce") != line.npos &&
-                   line.find("orderID:" + purchase.itemId) != line.npos &&
-                   line.ends_with("token:" + purchase.orderId);
-        });
     }
 
     const std::filesystem::path saves = makeSavesDirectory(storage());
@@ -367,18 +360,50 @@ TEST_P(PurchaseSweepTest, CreditsEveryPurchaseOnceWhateverTheStoreDoes) {
     EXPECT_THAT(failures, testing::IsEmpty()) << "after " << played << " sequences";
 }
 
+constexpr auto pack = "com.plovix.ruvid.2500";
+constexpr auto otherPack = "com.plovix.ruvid.1300";
+
 INSTANTIATE_TEST_SUITE_P(
     , PurchaseSweepTest,
-    testing::Values(Shape{"OnePurchase", {"com.plovix.ruvid.2500"}},
-                    Shape{"TwoOfOneProduct", {"com.plovix.ruvid.2500", "com.plovix.ruvid.2500"}},
-                    Shape{"TwoOfTwoProducts", {"com.plovix.ruvid.2500", "com.plovix.ruvid.1300"}},
-                    Shape{"OnePurchaseWithoutAnOrderNumber", {"com.plovix.ruvid.2500"}, false},
-                    Shape{"TwoOfOneProductWithoutOrderNumbers",
-                          {"com.plovix.ruvid.2500", "com.plovix.ruvid.2500"},
-                          false},
-                    Shape{"TwoOfTwoProductsWithoutOrderNumbers",
-                          {"com.plovix.ruvid.2500", "com.plovix.ruvid.1300"},
-                          false}),
+    testing::Values(
+        Shape{.name = "OnePurchase", .products = {pack}},
+        Shape{.name = "TwoOfOneProduct", .products = {pack, pack}},
+        Shape{.name = "TwoOfTwoProducts", .products = {pack, otherPack}},
+        Shape{.name = "OnePurchaseWithoutAnOrderNumber", .products = {pack}, .orderNumbers = {""}},
+        Shape{.name = "TwoOfOneProductWithoutOrderNumbers", .products = {pack, pack}, .orderNumbers = {""}},
+        Shape{.name = "TwoOfTwoProductsWithoutOrderNumbers",
+              .products = {pack, otherPack},
+              .orderNumbers = {""}},
+        Shape{
+            .name = "TwoOfOneProductWithBlankOrderNumbers", .products = {pack, pack}, .orderNumbers = {" "}},
+        Shape{.name = "ANumberedAndAnUnnumberedOfOneProduct",
+              .products = {pack, pack},
+              .orderNumbers = {"GPA.{}", ""}},
+        Shape{.name = "ThreePurchases", .products = {pack, pack, otherPack}, .orderNumbers = {"", "GPA.{}"}},
+        Shape{.name = "ListedWithANumberThatTheReportsLack",
+              .products = {pack},
+              .copies = {.reportedWithNumber = false, .consumedWithNumber = false}},
+        Shape{.name = "ListedWithoutTheNumberThatTheReportsCarry",
+              .products = {pack},
+              .copies = {.listedWithNumberAtFirst = false, .listedWithNumberLater = false}},
+        Shape{.name = "NumberedOnlyInTheReportOfItsConsumption",
+              .products = {pack},
+              .copies = {.listedWithNumberAtFirst = false,
+                         .listedWithNumberLater = false,
+                         .reportedWithNumber = false}},
+        Shape{.name = "ListedWithItsNumberOnlyAfterTheFirstStart",
+              .products = {pack},
+              .copies = {.listedWithNumberAtFirst = false}},
+        Shape{.name = "ListedWithoutItsNumberAfterTheFirstStart",
+              .products = {pack},
+              .copies = {.listedWithNumberLater = false}},
+        Shape{.name = "ConsumptionReportedWithoutAToken",
+              .products = {pack},
+              .orderNumbers = {""},
+              .copies = {.consumedWithToken = false}},
+        Shape{.name = "TwoOfOneProductWhoseConsumptionsAreReportedWithoutTokens",
+              .products = {pack, pack},
+              .copies = {.consumedWithToken = false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
