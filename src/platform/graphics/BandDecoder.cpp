@@ -85,9 +85,16 @@ struct BandDecoder::Work {
     /// In bands, so that work that is called off ends soon; `checkBand` throws to end it.
     [[nodiscard]] Bitmap decodeWhole(const std::function<void()>& checkBand) const {
         const Size size = Bitmap::measure(*file);
-        Bitmap picture(toInt32(size.width), toInt32(size.height));
-        Bitmap::decodeInBands(*file, rowsOfWholeBands, [&](const Bitmap& band, int top) {
+        Bitmap picture;
+        Bitmap::decodeInBands(*file, rowsOfWholeBands, [&](Bitmap& band, int top) {
             checkBand();
+            // A JPEG or a GIF comes as one band, which is kept rather than held twice.
+            if (band.size() == size) {
+                picture = std::move(band);
+                return;
+            }
+            if (picture.pixels().empty())
+                picture = Bitmap(toInt32(size.width), toInt32(size.height));
             picture.writeRows(band, top);
         });
         return picture;
@@ -239,12 +246,12 @@ int BandDecoder::workers() {
     return Workers::count();
 }
 
-bool BandDecoder::takeReady(const std::function<void(const Bitmap&, int)>& take) {
-    return this->take([&](Bitmap& band, int top) { take(band, top); }, false);
+bool BandDecoder::takeReady(const std::function<void(Bitmap&, int)>& take) {
+    return this->take(take, false);
 }
 
-void BandDecoder::takeAll(const std::function<void(const Bitmap&, int)>& take) {
-    this->take([&](Bitmap& band, int top) { take(band, top); }, true);
+void BandDecoder::takeAll(const std::function<void(Bitmap&, int)>& take) {
+    this->take(take, true);
 }
 
 Bitmap BandDecoder::takePicture() {

@@ -26,12 +26,13 @@ public:
     /// Stops the work where it is, without waiting for it.
     ~BandDecoder();
 
-    /// Hands the bands that are ready to `take`, in order, without waiting. True once the last has been
-    /// taken. Throws `PictureError` where the file fails, after the bands before it.
-    bool takeReady(const std::function<void(const Bitmap& band, int top)>& take);
+    /// Hands the bands that are ready to `take`, in order, without waiting; it may keep one by moving it.
+    /// True once the last has been taken. Throws `PictureError` where the file fails, after the bands before
+    /// it.
+    bool takeReady(const std::function<void(Bitmap& band, int top)>& take);
 
     /// The same, but waits for the rest of the picture.
-    void takeAll(const std::function<void(const Bitmap& band, int top)>& take);
+    void takeAll(const std::function<void(Bitmap& band, int top)>& take);
 
     /// For a decoder of the `wholePicture`: waits for it, and gives it.
     Bitmap takePicture();
@@ -49,10 +50,11 @@ private:
 };
 
 /// A picture whose bands the loop takes as they come, each millisecond, so that it fills itself while the
-/// game goes on; or all the rest at once, when it is wanted now.
+/// game goes on; or all the rest at once, when it is wanted now. Of the `wholePicture`, the one band is the
+/// finished picture, to be kept.
 class PolledBands : public Owner {
 public:
-    using Take = std::function<void(const Bitmap& band, int top)>;
+    using Take = std::function<void(Bitmap& band, int top)>;
     using Failed = std::function<void(const PictureError& error)>;
 
     /// `failed` hears why the file cannot be decoded, once the bands before the fault have been taken.

@@ -4,6 +4,7 @@
 #include "engine/display/Shape.hpp"
 #include "engine/text/TextField.hpp"
 #include "framework/log/Log.hpp"
+#include "platform/graphics/BandDecoder.hpp"
 #include "platform/network/Loader.hpp"
 #include "platform/services/Browser.hpp"
 #include "ui/stage/StageManager.hpp"
@@ -84,21 +85,30 @@ void NorwenWindow::open(const HouseAd& ad, Callback<> onVideoStart, Callback<> o
 }
 
 void NorwenWindow::loadPicture(const std::string& address) {
+    m_pictureDecoding.reset();
     if (m_picture)
         removeChild(*std::exchange(m_picture, nullptr));
     if (!address.empty())
         m_pictureLoad = Loader::instance().load({.url = address}, {this, &NorwenWindow::onPictureLoaded});
 }
 
-void NorwenWindow::onPictureLoaded(const platform::Response& response) {
+void NorwenWindow::onPictureLoaded(platform::Response& response) {
     if (!response.ok())
         return Log::error(this, response.errorText);
-    try {
-        m_picture = make<Image>(Texture::fromBitmap(Bitmap::decode(response.body)));
-        m_picture->setSize(m_screen);
-    } catch (const platform::PictureError&) {
-        Log::error(this, "imageHero format error!!!");
-    }
+    // A picture from the server list may take seconds to decode, and the game goes on meanwhile.
+    m_pictureDecoding = std::make_unique<platform::PolledBands>(
+        std::make_shared<const Bytes>(std::move(response.body)), platform::BandDecoder::wholePicture,
+        [this](Bitmap& picture, int) { showPicture(std::move(picture)); },
+        [this](const platform::PictureError&) { Log::error(this, "imageHero format error!!!"); });
+}
+
+void NorwenWindow::showPicture(Bitmap picture) {
+    m_picture = make<Image>(Texture::fromBitmap(std::move(picture)));
+    m_picture->setSize(m_screen);
+    // The close button is there once the video is over, and from then on the picture shows when it is
+    // decoded.
+    if (m_closeButton->isVisible())
+        addChildAt(m_picture, 0);
 }
 
 void NorwenWindow::onVideoProgress(Seconds left) {

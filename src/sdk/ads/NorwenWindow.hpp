@@ -5,6 +5,11 @@
 #include "platform/network/Request.hpp"
 #include "sdk/ads/HouseAd.hpp"
 
+namespace ruvid::platform {
+class Bitmap;
+class PolledBands;
+} // namespace ruvid::platform
+
 namespace ruvid::engine {
 class Image;
 class Shape;
@@ -35,7 +40,8 @@ private:
     void addCountdown();
     void addCloseButton();
     void loadPicture(const std::string& address);
-    void onPictureLoaded(const platform::Response& response);
+    void onPictureLoaded(platform::Response& response);
+    void showPicture(platform::Bitmap picture);
     void onVideoProgress(Seconds left);
     void onVideoEnd();
     void dropVideo();
@@ -47,6 +53,7 @@ private:
     std::shared_ptr<engine::Image> m_picture;
     std::shared_ptr<ui::VideoPlayer> m_video;
     platform::RequestId m_pictureLoad{};
+    std::unique_ptr<platform::PolledBands> m_pictureDecoding;
     platform::Timer m_dropTimer;
     std::string m_link;
     Callback<> m_onVideoStart;

@@ -2,20 +2,37 @@
 
 #include "framework/log/Log.hpp"
 #include "platform/core/EventLoop.hpp"
-#include "platform/graphics/Bitmap.hpp"
+#include "platform/graphics/BandDecoder.hpp"
 #include "platform/network/Loader.hpp"
 
 namespace ruvid::ui {
 
 namespace {
 
-std::shared_ptr<Bitmap> decodePicture(ByteView file, std::string_view name) {
-    try {
-        return std::make_shared<Bitmap>(Bitmap::decode(file));
-    } catch (const platform::PictureError& error) {
-        Log::fatal(nullptr, "[LoaderUtil]Cannot decode ", name, ": ", error.what());
-        return nullptr;
-    }
+/// How often the loop looks whether a picture has been decoded.
+constexpr Milliseconds decodingPolled = 1ms;
+
+/// A picture from anywhere may take seconds to decode: it is decoded beside the loop, which answers once it
+/// is done.
+void decodePicture(Bytes file, std::string name, const LoaderUtil::PictureCallback& onComplete) {
+    auto& loop = platform::EventLoop::instance();
+    const auto decoder = std::make_shared<platform::BandDecoder>(
+        std::make_shared<const Bytes>(std::move(file)), platform::BandDecoder::wholePicture);
+    const auto polling = std::make_shared<platform::TimerId>();
+    *polling = loop.setInterval(decodingPolled, [decoder, polling, name = std::move(name), onComplete] {
+        std::shared_ptr<Bitmap> picture;
+        try {
+            const auto keep = [&](Bitmap& whole, int) {
+                picture = std::make_shared<Bitmap>(std::move(whole));
+            };
+            if (!decoder->takeReady(keep))
+                return;
+        } catch (const platform::PictureError& error) {
+            Log::fatal(nullptr, "[LoaderUtil]Cannot decode ", name, ": ", error.what());
+        }
+        platform::EventLoop::instance().clearTimer(*polling);
+        onComplete(std::move(picture));
+    });
 }
 
 } // namespace
@@ -44,15 +61,17 @@ void LoaderUtil::loadXml(const std::string& url, Callback<void(const XmlPtr&)> o
 
 void LoaderUtil::loadContent(const std::string& url, PictureCallback onComplete,
                              ProgressCallback onProgress) {
-    const auto onLoaded = [url, onComplete](const std::optional<Bytes>& file) {
-        onComplete(file ? decodePicture(*file, url) : nullptr);
+    const auto onLoaded = [url, onComplete](std::optional<Bytes> file) {
+        if (file)
+            decodePicture(std::move(*file), url, onComplete);
+        else
+            onComplete(nullptr);
     };
     loadBinary(url, onLoaded, std::move(onProgress));
 }
 
 void LoaderUtil::loadContent(Bytes file, PictureCallback onComplete) {
-    platform::EventLoop::instance().post(
-        [file = std::move(file), onComplete] { onComplete(decodePicture(file, "a picture")); });
+    decodePicture(std::move(file), "a picture", onComplete);
 }
 
 } // namespace ruvid::ui

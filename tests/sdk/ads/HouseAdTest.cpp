@@ -1,5 +1,7 @@
 #include "engine/display/Image.hpp"
 #include "platform/files/Directories.hpp"
+#include "platform/fixtures/BusyDecoders.hpp"
+#include "platform/fixtures/Pictures.hpp"
 #include "sdk/SDKManager.hpp"
 #include "sdk/ads/NorwenModelLocator.hpp"
 #include "sdk/ads/NorwenWindow.hpp"
@@ -98,6 +100,37 @@ TEST_F(HouseAdTest, AdsTakeTurnsAndWhatIsMissingOrUnsafeIsSkipped) {
     EXPECT_EQ(videosShown, 2);
     EXPECT_EQ(rewards, 4);
     EXPECT_THAT(browsed(), ElementsAre("https://example.org/first", "https://example.org/first"));
+}
+
+TEST_F(HouseAdTest, ItsPictureIsDecodedBesideTheGameAndShowsOnceItIsOrIsLoggedWhenDamaged) {
+    standIn().serve("/damaged.png",
+                    [](const auto&) { return std::string(asText(pngCutShort(64, 200, 100))); });
+    enterGame({{"adVideoes", "media/ads/house.mp4,media/ads/house.mp4"},
+               {"adImages", "media/ads/house.png," + standIn().url("/damaged.png")}});
+    auto busy = std::make_optional<BusyDecoders>();
+    play();
+    watchToTheEnd();
+    settle();
+    EXPECT_FALSE(showsPicture());
+    busy.reset();
+    EXPECT_TRUE(runUntil(showsPicture));
+    tap("houseAdClose");
+
+    play();
+    watchToTheEnd();
+    EXPECT_TRUE(runUntil([&] { return log.text().find("imageHero format error!!!") != std::string::npos; }));
+    EXPECT_FALSE(showsPicture());
+}
+
+TEST_F(HouseAdTest, AWindowThatGoesWhileItsPictureDecodesHearsNothingOfIt) {
+    enterGame();
+    auto busy = std::make_optional<BusyDecoders>();
+    play();
+    watchToTheEnd();
+    restartProcess();
+    busy.reset();
+    settle();
+    EXPECT_EQ(find<NorwenWindow>(), nullptr);
 }
 
 TEST_F(HouseAdTest, WithoutAnAdTheRewardIsPaidAtOnce) {

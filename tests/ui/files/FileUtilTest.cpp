@@ -1,7 +1,9 @@
 #include "ui/files/FileUtil.hpp"
 
 #include "framework/fixtures/LogRecorder.hpp"
+#include "platform/fixtures/BusyDecoders.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
+#include "platform/graphics/Bitmap.hpp"
 #include "ui/files/LoaderUtil.hpp"
 #include "ui/files/XML2Object.hpp"
 
@@ -39,8 +41,31 @@ TEST_F(FileUtilTest, AFailedLoadIsLoggedAndAnswersWithNone) {
     LoaderUtil::loadXml(writeScratch("open.xml", "<a>"), count);
     LoaderUtil::loadContent(toBytes("no picture"), count);
     waitForTransfers();
-    EXPECT_EQ(nones, 3);
+    waitUntil([&] {
+        advance(1ms);
+        return nones == 3;
+    });
     EXPECT_THAT(log.lines(), AllOf(SizeIs(3), Contains(EndsWith("[LoaderUtil]loadBinary地址错误:missing"))));
+}
+
+TEST_F(FileUtilTest, APictureIsDecodedBesideTheLoopWhichAnswersOnceItIsDone) {
+    const Bitmap sent(40, 30, Pixel::of(0x336699));
+    std::vector<std::shared_ptr<Bitmap>> answers;
+    auto busy = std::make_optional<BusyDecoders>();
+    LoaderUtil::loadContent(writeScratch("sent.png", asText(sent.encodePng())),
+                            [&](std::shared_ptr<Bitmap> picture) { answers.push_back(std::move(picture)); });
+    waitForTransfers();
+    advance(1s);
+    EXPECT_THAT(answers, IsEmpty());
+
+    busy.reset();
+    waitUntil([&] {
+        advance(1ms);
+        return !answers.empty();
+    });
+    ASSERT_THAT(answers, ElementsAre(NotNull()));
+    EXPECT_EQ(answers[0]->size(), sent.size());
+    EXPECT_EQ(answers[0]->pixel(39, 29), Pixel::of(0x336699));
 }
 
 TEST(XML2ObjectTest, RepeatedElementsBecomeAListButASingleOneDoesNot) {
