@@ -16,14 +16,14 @@ constexpr long resyncLimit = 1024;
 /// Tags are skipped, not parsed; and a stream that changes its rate or its channels halfway ends there.
 constexpr long flags = MPG123_QUIET | MPG123_SKIP_ID3V2 | MPG123_NO_FRANKENSTEIN;
 
-/// The most of a track that is played: its first hour, after which it is over. A seek, which a music makes on
-/// the game's thread as it starts and on the sound card's, under the mixer's lock, at each loop, costs
-/// libmpg123 a walk over every frame before the place it leaves and the place it goes to, where the track's
-/// rate is not the card's. The densest frames, Layer I at 48 kHz, give an hour in 450,000 frames, whose end
-/// a seek reaches in 5 ms and a loop leaves in 1 ms (release build). The game's music is 77 s, 2,941 frames;
-/// a song of ten minutes at 48 kHz is 25,000. Uncut, the 40 MB of five-byte frames that claim 18 hours held
-/// the game for 93 ms to start near their end, and the card for 17 ms at each loop; the 256 MB that a
-/// download may bring, for 566 ms and 109 ms.
+/// The most of a track that is played: its first hour, after which it is over. Where the track's rate is not
+/// the card's, libmpg123 walks every frame before the place that a seek leaves and the one it goes to, and
+/// again in the read that follows; a music seeks on the game's thread as it starts, and on the sound card's,
+/// under the mixer's lock, at each loop. The densest frames, Layer I at 48 kHz, give an hour in 450,000
+/// frames: a start near its end holds the game for 6 ms, and the read across the loop holds the card for 9
+/// ms; 10 ms and 9 ms in a file of 256 MB, the most that a download brings (dev build). The game's music is
+/// 77 s, 2,941 frames, and a song of ten minutes at 48 kHz 25,000. Uncut, 40 MB of five-byte frames claim 18
+/// hours, and held the game 88 ms to start near their end and the card 152 ms across the loop.
 constexpr std::int64_t mostSamples = std::int64_t{3600} * Sound::sampleRate;
 
 } // namespace
@@ -80,8 +80,8 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(ByteView file, std::stop_token stop
 }
 
 std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples) {
-    samples = samples.first(
-        static_cast<std::size_t>(std::min(std::ssize(samples), mostSamples * Sound::bytesPerFrame - m_given)));
+    samples = samples.first(static_cast<std::size_t>(
+        std::min(std::ssize(samples), mostSamples * Sound::bytesPerFrame - m_given)));
     std::size_t written = 0;
     while (written < samples.size()) {
         std::size_t done = 0;

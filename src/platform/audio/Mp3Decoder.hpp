@@ -24,8 +24,8 @@ public:
     Mp3Decoder& operator=(const Mp3Decoder&) = delete;
     ~Mp3Decoder();
 
-    /// In samples of each side; without the encoder's silence at either end, so that a loop has no gap. At most
-    /// an hour: the rest of a longer track is cut off.
+    /// In samples of each side; without the encoder's silence at either end, so that a loop has no gap. At
+    /// most an hour: the rest of a longer track is cut off.
     [[nodiscard]] std::int64_t length() const { return m_length; }
 
     /// Fills `samples` from the front, and gives how many bytes it wrote: fewer than asked only at the end of

@@ -37,12 +37,13 @@ constexpr Microseconds mostHeld = 50ms;
 /// What the sound card asks for at a time, in samples of each side.
 constexpr std::int64_t cardRead = 4096;
 
-/// The samples that the card is given by `stream` until it has `samples` of each side, read as the card reads.
+/// The samples that the card is given by `stream` until it has `samples` of each side, read as the card
+/// reads.
 Bytes heard(MusicStream& stream, std::int64_t samples) {
     Bytes output(static_cast<std::size_t>(samples * Sound::bytesPerFrame), 0);
     for (std::size_t at = 0; at < output.size(); at += cardRead * Sound::bytesPerFrame)
-        stream.mix(std::span(output).subspan(at).first(std::min<std::size_t>(cardRead * Sound::bytesPerFrame,
-                                                                                output.size() - at)),
+        stream.mix(std::span(output).subspan(at).first(
+                       std::min<std::size_t>(cardRead * Sound::bytesPerFrame, output.size() - at)),
                    MusicStream::fullVolume);
     return output;
 }
@@ -58,22 +59,23 @@ TEST_F(MusicStreamTest, NoMusicHoldsAThreadLongWhereverItStartsOrLoops) {
     const std::int64_t hour = std::int64_t{3600} * Sound::sampleRate;
     EXPECT_EQ(decoder->length(), hour);
 
-    for (const Milliseconds start : {0ms, Milliseconds(1800s), 3600s - 50ms}) {
+    const Milliseconds track = Milliseconds(1s) * decoder->length() / Sound::sampleRate;
+    for (const Milliseconds start : {0ms, track / 2, track - 50ms}) {
         SCOPED_TRACE(start.count());
         std::optional<MusicStream> stream;
         EXPECT_LT(timeOf([&] { stream.emplace(*decoder, platform::Playback{.start = start, .loops = 1}); }),
                   mostHeld);
         const std::int64_t from = start * Sound::sampleRate / 1s;
         EXPECT_EQ(stream->played(), from);
-        // The last read goes past the hour, and the track starts again there, not a sample early or late.
+        // The last read goes past the end, and the track starts again there, not a sample early or late.
         EXPECT_LT(timeOf([&] { (void)heard(*stream, cardRead); }), mostHeld);
         EXPECT_EQ(stream->played(), from + cardRead);
     }
 }
 
 TEST_F(MusicStreamTest, AnHonestMusicLoopsAndGoesOnToTheSample) {
-    const Bytes file = toBytes(contentOf(platform::Directories::instance().application /
-                                         "media/en_US/sound/music_background.mp3"));
+    const Bytes file = toBytes(
+        contentOf(platform::Directories::instance().application / "media/en_US/sound/music_background.mp3"));
     const auto decoder = Mp3Decoder::open(file);
     ASSERT_TRUE(decoder);
     const std::int64_t length = decoder->length();

@@ -239,8 +239,8 @@ TEST_F(SoundTest, AnEffectKeepsNoMoreThanTenMinutesWhateverItsFileClaims) {
         Bytes file;
         Milliseconds claimed;
     };
-    // Hours of silence in a few bytes a frame, and hours at the lowest rate of all, of which a music keeps the
-    // first hour.
+    // Hours of silence in a few bytes a frame, and hours at the lowest rate of all, of which a music keeps
+    // the first hour.
     const Case cases[] = {
         {"free-format frames of Layer II", silentMp3(MpegFrame::FreeFormatLayer2, 400'000), 11'519s},
         {"free-format frames of Layer III", silentMp3(MpegFrame::FreeFormatLayer3, 2'000'000), 11'076s},
