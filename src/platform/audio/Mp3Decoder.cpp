@@ -80,8 +80,8 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(ByteView file, std::stop_token stop
 }
 
 std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples) {
-    samples = samples.first(static_cast<std::size_t>(
-        std::min(std::ssize(samples), mostSamples * Sound::bytesPerFrame - m_given)));
+    const std::int64_t left = std::max(mostSamples * Sound::bytesPerFrame - m_given, std::int64_t{0});
+    samples = samples.first(static_cast<std::size_t>(std::min(std::ssize(samples), left)));
     std::size_t written = 0;
     while (written < samples.size()) {
         std::size_t done = 0;
