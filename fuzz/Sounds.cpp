@@ -1,11 +1,11 @@
 // A sound from outside: an effect or a music of the hot update. Each is made ready as the game does, with the
 // mixer on a sound card that plays nowhere: an effect decoded and a music's frames walked, which the game
 // does beside its loop, bounded by an effect's ten minutes. What holds the game's thread is a music's start,
-// which seeks in the track, and the sound card's reads, for whose lock the game's thread waits whenever it
-// plays a sound. The card's thread is out of the target's reach, so the target reads the music as that thread
-// does, a few reads at a time: from the start, from the middle and from just before the end across into the
-// next loop, in the short and long reads that a card asks for, which may be less than a frame of the track or
-// more than is decoded at once.
+// which seeks in the track, at most its first hour, and the sound card's reads, for whose lock the game's
+// thread waits whenever it plays a sound. The card's thread is out of the target's reach, so the target reads
+// the music as that thread does, a few reads at a time: from the start, from the middle and from just before
+// the end across into the next loop, in the short and long reads that a card asks for, which may be less than
+// a frame of the track or more than is decoded at once.
 
 #include "TimeBudget.hpp"
 #include "platform/audio/Mixer.hpp"

@@ -16,6 +16,16 @@ constexpr long resyncLimit = 1024;
 /// Tags are skipped, not parsed; and a stream that changes its rate or its channels halfway ends there.
 constexpr long flags = MPG123_QUIET | MPG123_SKIP_ID3V2 | MPG123_NO_FRANKENSTEIN;
 
+/// The most of a track that is played: its first hour, after which it is over. Where the track's rate is not
+/// the card's, libmpg123 walks every frame before the place that a seek leaves and the one it goes to, and
+/// again in the read that follows; a music seeks on the game's thread as it starts, and on the sound card's,
+/// under the mixer's lock, at each loop. The densest frames, Layer I at 48 kHz, give an hour in 450,000
+/// frames: a start near its end holds the game for 6 ms, and the read across the loop holds the card for 9
+/// ms; 10 ms and 9 ms in a file of 256 MB, the most that a download brings (dev build). The game's music is
+/// 77 s, 2,941 frames, and a song of ten minutes at 48 kHz 25,000. Uncut, 40 MB of five-byte frames claim 18
+/// hours, and held the game 88 ms to start near their end and the card 152 ms across the loop.
+constexpr std::int64_t mostSamples = std::int64_t{3600} * Sound::sampleRate;
+
 } // namespace
 
 const Mpg123Library& mpg123() {
@@ -65,11 +75,13 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(ByteView file, std::stop_token stop
         return nullptr;
     // A music goes on playing after the work that opened it is over.
     decoder->m_stop = {};
-    decoder->m_length = f.mpg123_length(handle);
+    decoder->m_length = std::min(std::int64_t{f.mpg123_length(handle)}, mostSamples);
     return decoder->m_length > 0 ? std::move(decoder) : nullptr;
 }
 
 std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples) {
+    const std::int64_t left = std::max(mostSamples * Sound::bytesPerFrame - m_given, std::int64_t{0});
+    samples = samples.first(static_cast<std::size_t>(std::min(std::ssize(samples), left)));
     std::size_t written = 0;
     while (written < samples.size()) {
         std::size_t done = 0;
@@ -81,12 +93,18 @@ std::size_t Mp3Decoder::read(std::span<std::uint8_t> samples) {
         if (done == 0 && result == MPG123_OK)
             break;
     }
+    m_given += static_cast<std::int64_t>(written);
     return written;
 }
 
 bool Mp3Decoder::seek(std::int64_t sample) {
-    return sample < m_length &&
-           mpg123().mpg123_seek(m_handle.get(), static_cast<off_t>(sample), SEEK_SET) >= 0;
+    if (sample >= m_length)
+        return false;
+    const off_t reached = mpg123().mpg123_seek(m_handle.get(), static_cast<off_t>(sample), SEEK_SET);
+    if (reached < 0)
+        return false;
+    m_given = std::int64_t{reached} * Sound::bytesPerFrame;
+    return true;
 }
 
 mpg123_ssize_t Mp3Decoder::readFile(void* decoder, void* buffer, std::size_t size) {

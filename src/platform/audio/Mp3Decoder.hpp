@@ -24,11 +24,12 @@ public:
     Mp3Decoder& operator=(const Mp3Decoder&) = delete;
     ~Mp3Decoder();
 
-    /// In samples of each side; without the encoder's silence at either end, so that a loop has no gap.
+    /// In samples of each side; without the encoder's silence at either end, so that a loop has no gap. At
+    /// most an hour: the rest of a longer track is cut off.
     [[nodiscard]] std::int64_t length() const { return m_length; }
 
     /// Fills `samples` from the front, and gives how many bytes it wrote: fewer than asked only at the end of
-    /// the sound or where it is damaged.
+    /// the sound, its first hour at most, or where it is damaged.
     std::size_t read(std::span<std::uint8_t> samples);
 
     /// To where `read` goes on, in samples of each side from the start. False past the end.
@@ -46,6 +47,9 @@ private:
     std::stop_token m_stop;
     Handle<mpg123_handle, Mpg123Library::deleteHandle> m_handle;
     std::int64_t m_length = 0;
+    /// The bytes of samples from the start of the track to where `read` goes on, counted here: libmpg123
+    /// counts them by walking the frames.
+    std::int64_t m_given = 0;
 };
 
 } // namespace ruvid::platform

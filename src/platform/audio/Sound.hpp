@@ -21,7 +21,8 @@ public:
         /// Decoded once, and played on many channels at a time. At most its first ten minutes are kept.
         Effect,
 
-        /// Decoded while it plays. Only one music is heard at a time: the one started last.
+        /// Decoded while it plays. Only one music is heard at a time: the one started last. At most its first
+        /// hour is played.
         Music,
     };
 

@@ -239,7 +239,8 @@ TEST_F(SoundTest, AnEffectKeepsNoMoreThanTenMinutesWhateverItsFileClaims) {
         Bytes file;
         Milliseconds claimed;
     };
-    // Hours of silence in a few bytes a frame, and hours at the lowest rate of all.
+    // Hours of silence in a few bytes a frame, and hours at the lowest rate of all, of which a music keeps
+    // the first hour.
     const Case cases[] = {
         {"free-format frames of Layer II", silentMp3(MpegFrame::FreeFormatLayer2, 400'000), 11'519s},
         {"free-format frames of Layer III", silentMp3(MpegFrame::FreeFormatLayer3, 2'000'000), 11'076s},
@@ -247,7 +248,7 @@ TEST_F(SoundTest, AnEffectKeepsNoMoreThanTenMinutesWhateverItsFileClaims) {
     };
     for (const auto& [what, file, claimed] : cases) {
         SCOPED_TRACE(what);
-        EXPECT_GE(decoded(file, Sound::Kind::Music)->length(), claimed);
+        EXPECT_EQ(decoded(file, Sound::Kind::Music)->length(), std::min<Milliseconds>(claimed, 3600s));
         const auto effect = decoded(file, Sound::Kind::Effect);
         EXPECT_EQ(effect->length(), 600s);
         EXPECT_TRUE(effect->play()->isPlaying());
