@@ -27,28 +27,43 @@ constexpr std::array largestRasters{
 };
 
 /// For a turn of the game's loop: the opening and the shaping, and then the glyphs that the glyph cache draws
-/// in one turn, up to its share of pixels and the glyph that passes it. The slowest honest font, Noto
-/// Nastaliq Urdu Bold, takes 8.5 ms in the fuzz build and 6.1 ms in the tests' for all of its glyphs, which
-/// fit one share; Lato Bold, which the game carries, 7.3 and 5.2 ms, the corpus's at most 4.8 and 4.4 ms.
+/// in one turn, up to its share of pixels or of time and the glyph that passes it. The slowest honest font,
+/// Noto Nastaliq Urdu Bold, takes 8.5 ms in the fuzz build and 6.1 ms in the tests' for all of its glyphs,
+/// which fit one share; Lato Bold, which the game carries, 7.3 and 5.2 ms, the corpus's at most 4.8 and 4.4
+/// ms.
 constexpr std::chrono::milliseconds budget{50};
 
 /// Draws as the glyph cache does, and starts another turn where the cache would.
 class Turns {
 public:
-    Turns() { m_turn.emplace(budget); }
+    Turns() { start(); }
 
     void draw(const ruvid::platform::FontFace& face, std::uint32_t glyph, const GlyphRaster& raster) {
+        using Cache = ruvid::engine::GlyphCache;
         const ruvid::platform::GlyphMask mask = face.rasterize(glyph, raster);
         m_pixels += mask.width * std::int64_t{mask.height};
-        if (m_pixels >= ruvid::engine::GlyphCache::mostTurnPixels) {
+        if (m_pixels >= Cache::mostTurnPixels || threadTime() - m_start >= Cache::mostTurnTime) {
             m_turn.reset();
-            m_turn.emplace(budget);
-            m_pixels = 0;
+            start();
         }
     }
 
 private:
+    /// As the budget counts it.
+    static std::chrono::nanoseconds threadTime() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
+    void start() {
+        m_turn.emplace(budget);
+        m_start = threadTime();
+        m_pixels = 0;
+    }
+
     std::optional<ruvid::fuzz::TimeBudget> m_turn;
+    std::chrono::nanoseconds m_start{};
     std::int64_t m_pixels = 0;
 };
 

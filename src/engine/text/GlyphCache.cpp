@@ -135,14 +135,19 @@ const GlyphCache::Entry& GlyphCache::get(const GlyphSource& source, std::uint32_
     Key key{source, glyph, raster};
     if (const auto found = m_entries.find(key); found != m_entries.end())
         return found->second;
-    if (m_turnPixels >= mostTurnPixels) {
+    if (m_turnPixels >= mostTurnPixels || m_turnTime >= mostTurnTime) {
         static const Entry deferred;
         m_deferred = true;
         return deferred;
     }
+    const platform::Clock& clock = platform::Clock::instance();
+    const Microseconds start = clock.monotonic();
     DrawnGlyph drawn = std::visit([&](auto* font) { return drawToFit(font, glyph, raster); }, source);
+    const Entry& entry =
+        m_entries.emplace(std::move(key), store(std::move(drawn.picture), drawn.share)).first->second;
     m_turnPixels += drawn.work;
-    return m_entries.emplace(std::move(key), store(std::move(drawn.picture), drawn.share)).first->second;
+    m_turnTime += clock.monotonic() - start;
+    return entry;
 }
 
 std::int64_t GlyphCache::heldPixels() const {
@@ -201,6 +206,7 @@ void GlyphCache::addPage() {
 
 void GlyphCache::startTurn() {
     m_turnPixels = 0;
+    m_turnTime = {};
     // The texts that were drawn without some of their glyphs are drawn again, and ask for them.
     if (std::exchange(m_deferred, false))
         ++m_generation;

@@ -2,6 +2,7 @@
 
 #include "engine/text/TextLayout.hpp"
 #include "platform/core/SingletonFactory.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/text/FontFace.hpp"
 
 #include <map>
@@ -41,6 +42,12 @@ public:
     /// 10 ms on this share and as much on the one glyph that passes it.
     static constexpr std::int64_t mostTurnPixels = 4 << 20;
 
+    /// As `mostTurnPixels`, for the time that drawing them takes, as a damaged font's glyph may take 2 to
+    /// 6 ms to draw nothing at 24 px. The busiest honest turn takes some 5 ms in the release build: 196
+    /// drawings of Lato Bold and Noto Sans CJK at 96 px, plain and with a rim, 1.19 million pixels, take
+    /// 8.9 ms. A turn so holds the thread for at most this and the one glyph that passes it.
+    static constexpr Microseconds mostTurnTime{20ms};
+
     GlyphCache();
     ~GlyphCache() override;
 
@@ -53,8 +60,9 @@ public:
     /// The pixels of every page that the cache holds now, shared or not.
     [[nodiscard]] std::int64_t heldPixels() const;
 
-    /// The pixels that the font has drawn for new glyphs in this turn, reductions included.
+    /// What the fonts have drawn of new glyphs in this turn, reductions included, and how long they took.
     [[nodiscard]] std::int64_t turnPixels() const { return m_turnPixels; }
+    [[nodiscard]] Microseconds turnTime() const { return m_turnTime; }
 
 private:
     using Key = std::tuple<GlyphSource, std::uint32_t, platform::GlyphRaster>;
@@ -79,6 +87,7 @@ private:
     std::vector<std::unique_ptr<TexturePage>> m_ownPages;
     std::int64_t m_ownPixels = 0;
     std::int64_t m_turnPixels = 0;
+    Microseconds m_turnTime{};
     bool m_deferred = false;
     int m_generation = 0;
     int m_fontRevision = 0;

@@ -112,35 +112,52 @@ TEST_F(GlyphCacheTest, LargeGlyphsOfEverySizeStartTheCacheAfreshWithinItsBudget)
     EXPECT_LE(mostHeld, mostHeldPixels);
 }
 
-TEST_F(GlyphCacheTest, AFontOfHugeGlyphsIsDrawnOverSeveralTurnsEachWithinItsShare) {
+/// How a damaged font's glyphs are drawn, and how long each drawing takes.
+struct SlowGlyphs {
+    GlyphRaster raster;
+    Microseconds drawing;
+};
+
+TEST_F(GlyphCacheTest, ADamagedFontsGlyphsAreDrawnOverSeveralTurnsEachWithinItsShare) {
     const auto face = FontFace::open(hugeGlyphs);
     ASSERT_TRUE(face);
     std::vector<std::uint32_t> glyphs;
     for (const platform::ShapedGlyph& shaped : face->shape(U"Ab0", true))
         glyphs.push_back(shaped.index);
-    constexpr GlyphRaster raster{.size = 256, .bold = true, .italic = true};
 
-    GlyphCache& cache = GlyphCache::instance();
-    const int generation = cache.generation();
-    std::set<std::uint32_t> shown;
-    int turns = 0;
-    while (shown.size() < glyphs.size()) {
-        ASSERT_LT(++turns, 10) << shown.size() << " glyphs shown";
-        loop().turn();
-        for (const std::uint32_t glyph : glyphs) {
-            const bool mayDraw = cache.turnPixels() < GlyphCache::mostTurnPixels || shown.contains(glyph);
-            const GlyphCache::Entry& entry = cache.get(face.get(), glyph, raster);
-            EXPECT_EQ(entry.page != nullptr, mayDraw) << "glyph " << glyph << " in turn " << turns;
-            if (entry.page)
-                shown.insert(glyph);
+    const SlowGlyphs cases[] = {
+        // Millions of pixels each.
+        {{.size = 256, .bold = true, .italic = true}, 0ms},
+        // Some thousands each, but slow.
+        {{.size = 24}, GlyphCache::mostTurnTime * 3 / 5},
+    };
+    for (const auto& [raster, drawing] : cases) {
+        GlyphCache& cache = GlyphCache::instance();
+        clock().setTimePerLook(drawing);
+        const int generation = cache.generation();
+        std::set<std::uint32_t> shown;
+        int turns = 0;
+        while (shown.size() < glyphs.size()) {
+            ASSERT_LT(++turns, 10) << shown.size() << " glyphs shown at " << raster.size;
+            loop().turn();
+            for (const std::uint32_t glyph : glyphs) {
+                const bool hasRoom = cache.turnPixels() < GlyphCache::mostTurnPixels &&
+                                     cache.turnTime() < GlyphCache::mostTurnTime;
+                const GlyphCache::Entry& entry = cache.get(face.get(), glyph, raster);
+                EXPECT_EQ(entry.page != nullptr, hasRoom || shown.contains(glyph))
+                    << "glyph " << glyph << " at " << raster.size << " in turn " << turns;
+                if (entry.page)
+                    shown.insert(glyph);
+            }
+            EXPECT_LE(cache.turnPixels(), GlyphCache::mostTurnPixels + mostGlyphWork);
+            EXPECT_LE(cache.turnTime(), GlyphCache::mostTurnTime + drawing);
         }
-        EXPECT_LE(cache.turnPixels(), GlyphCache::mostTurnPixels + mostGlyphWork);
+        EXPECT_GT(turns, 1) << raster.size;
+        // Each turn that left a glyph out had the texts ask again in the next, and the last left none out.
+        EXPECT_EQ(cache.generation(), generation + turns - 1) << raster.size;
+        loop().turn();
+        EXPECT_EQ(cache.generation(), generation + turns - 1) << raster.size;
     }
-    EXPECT_GT(turns, 1);
-    // Each turn that left a glyph out had the texts ask again in the next, and the last left none out.
-    EXPECT_EQ(cache.generation(), generation + turns - 1);
-    loop().turn();
-    EXPECT_EQ(cache.generation(), generation + turns - 1);
 }
 
 } // namespace
