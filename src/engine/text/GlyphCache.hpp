@@ -15,8 +15,8 @@ struct GlyphPicture;
 /// Every glyph on show, of bitmap and outline fonts alike, drawn for the pixels that it covers in the window.
 /// They share a page or two, so text is sharp at any window size and never ends a batch. A glyph too large
 /// to share one, as a long ligature at a large size, has a page of its own. A turn of the loop draws only so
-/// many pixels of new glyphs; those asked for after that show nothing, and come in a following turn, when
-/// the generation changes and every text is drawn again.
+/// many pixels of new glyphs, for only so long; those asked for after that show nothing, and come in a
+/// following turn, when the generation changes and every text is drawn again.
 class GlyphCache : public Singleton<GlyphCache> {
 public:
     struct Entry {
@@ -34,18 +34,19 @@ public:
     static constexpr double largestSize = 256;
 
     /// The pixels of new glyphs that a turn draws before it leaves the rest to the next. The busiest turn of
-    /// honest text draws 0.56 million: the upgrade window in Chinese, in a window of four times the screen's
-    /// size, 2160 by 3840, where every text is drawn anew, 74 glyphs; the mine, its windows and the shop in
-    /// English and Chinese at 1, 2, 2.67 and 4 times draw less. Text grows as the square of the window, so
-    /// this holds a window of eight times, 4320 by 7680, with room. FreeType draws 1.3 to 1.6 ns a pixel for
-    /// honest fonts and up to 2.6 for damaged ones in the release build, so a turn spends at most some
-    /// 10 ms on this share and as much on the one glyph that passes it.
+    /// honest text draws 0.56 million: the upgrade window in Traditional Chinese, in a window of four times
+    /// the screen's size, 2160 by 3840, where every text is drawn anew, 74 glyphs; the mine, its windows and
+    /// the shop in English and Chinese at 1, 2, 2.67 and 4 times draw less. Text grows as the square of the
+    /// window, so this holds a window of eight times, 4320 by 7680, with room. FreeType draws 1.3 to 1.6 ns a
+    /// pixel for honest fonts and up to 2.6 for damaged ones in the release build, so a turn spends at most
+    /// some 10 ms on this share and as much on the one glyph that passes it.
     static constexpr std::int64_t mostTurnPixels = 4 << 20;
 
     /// As `mostTurnPixels`, for the time that drawing them takes, as a damaged font's glyph may take 2 to
     /// 6 ms to draw nothing at 24 px. The busiest honest turn takes some 5 ms in the release build: 196
     /// drawings of Lato Bold and Noto Sans CJK at 96 px, plain and with a rim, 1.19 million pixels, take
-    /// 8.9 ms. A turn so holds the thread for at most this and the one glyph that passes it.
+    /// 8.9 ms. A turn so holds the thread for at most this and the one glyph that passes it: the damaged
+    /// fonts that fuzzing found, whose glyphs took up to 165 ms to draw at once, take at most 27 ms a turn.
     static constexpr Microseconds mostTurnTime{20ms};
 
     GlyphCache();
