@@ -86,28 +86,39 @@ platform::GlyphRaster reduced(platform::GlyphRaster raster, double share) {
     return raster;
 }
 
-/// A glyph's picture and the share of the asked size at which it is drawn.
+/// A glyph's picture, the share of the asked size at which it is drawn, and the pixels drawn on the way.
 struct DrawnGlyph {
     GlyphPicture picture;
     double share = 1;
+    std::int64_t work = 0;
+
+    void draw(GlyphPicture drawing) {
+        picture = std::move(drawing);
+        work += picture.bitmap.width() * std::int64_t{picture.bitmap.height()};
+    }
 };
 
 template <typename Font>
 DrawnGlyph drawToFit(const Font* font, std::uint32_t glyph, const platform::GlyphRaster& raster) {
-    DrawnGlyph drawn{rasterize(font, glyph, raster)};
+    DrawnGlyph drawn;
+    drawn.draw(rasterize(font, glyph, raster));
     for (int tries = 0; tries < reductionTries; ++tries) {
         const double share = fittingShare(drawn.picture.bitmap.size());
         if (share >= 1)
             return drawn;
         drawn.share *= share * reductionMargin;
-        drawn.picture = rasterize(font, glyph, reduced(raster, drawn.share));
+        drawn.draw(rasterize(font, glyph, reduced(raster, drawn.share)));
     }
-    return fittingShare(drawn.picture.bitmap.size()) >= 1 ? std::move(drawn) : DrawnGlyph{};
+    if (fittingShare(drawn.picture.bitmap.size()) < 1)
+        drawn.picture = {};
+    return drawn;
 }
 
 } // namespace
 
-GlyphCache::GlyphCache() = default;
+GlyphCache::GlyphCache() {
+    platform::EventLoop::instance().poll.connect({this, &GlyphCache::startTurn});
+}
 
 GlyphCache::~GlyphCache() = default;
 
@@ -121,12 +132,22 @@ int GlyphCache::generation() {
 
 const GlyphCache::Entry& GlyphCache::get(const GlyphSource& source, std::uint32_t glyph,
                                          const platform::GlyphRaster& raster) {
-    const auto [entry, isNew] = m_entries.try_emplace({source, glyph, raster});
-    if (isNew) {
-        DrawnGlyph drawn = std::visit([&](auto* font) { return drawToFit(font, glyph, raster); }, source);
-        entry->second = store(std::move(drawn.picture), drawn.share);
+    Key key{source, glyph, raster};
+    if (const auto found = m_entries.find(key); found != m_entries.end())
+        return found->second;
+    if (m_turnPixels >= mostTurnPixels || m_turnTime >= mostTurnTime) {
+        static const Entry deferred;
+        m_deferred = true;
+        return deferred;
     }
-    return entry->second;
+    const platform::Clock& clock = platform::Clock::instance();
+    const Microseconds start = clock.monotonic();
+    DrawnGlyph drawn = std::visit([&](auto* font) { return drawToFit(font, glyph, raster); }, source);
+    const Entry& entry =
+        m_entries.emplace(std::move(key), store(std::move(drawn.picture), drawn.share)).first->second;
+    m_turnPixels += drawn.work;
+    m_turnTime += clock.monotonic() - start;
+    return entry;
 }
 
 std::int64_t GlyphCache::heldPixels() const {
@@ -181,6 +202,14 @@ void GlyphCache::addPage() {
     // The frame that is being drawn still needs the old pages.
     if (m_pages.size() > pageBudget)
         platform::EventLoop::instance().atEndOfTurn({this, &GlyphCache::clear});
+}
+
+void GlyphCache::startTurn() {
+    m_turnPixels = 0;
+    m_turnTime = {};
+    // The texts that were drawn without some of their glyphs are drawn again, and ask for them.
+    if (std::exchange(m_deferred, false))
+        ++m_generation;
 }
 
 void GlyphCache::clear() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace ruvid::test {
 namespace {
@@ -19,6 +20,12 @@ const std::filesystem::path systemFonts = "/usr/share/fonts";
 
 /// The game's largest glyphs: 256 px, bold, slanted and grown by the widest rim that it draws.
 constexpr GlyphRaster largest{.size = 256, .spread = 22, .bold = true, .italic = true};
+
+/// A damaged font whose "A", "b" and "0" each cover 2.6 to 3.8 million pixels at the game's largest size.
+const std::filesystem::path hugeGlyphs = RUVID_SOURCE_DIR "/tests/engine/text/huge-glyphs.ttf";
+
+/// The most that one glyph may take to draw: the font's bound, and two tries at a page's size.
+constexpr std::int64_t mostGlyphWork = (4 << 20) + 2 * (1 << 20);
 
 /// Two pages of 1024 square shared by small glyphs, and a third that passes them; four million pixels of
 /// large glyphs of their own, and one that passes them. A glyph is white, four bytes a pixel.
@@ -103,6 +110,54 @@ TEST_F(GlyphCacheTest, LargeGlyphsOfEverySizeStartTheCacheAfreshWithinItsBudget)
     }
     EXPECT_GT(cache.generation(), generation + 2);
     EXPECT_LE(mostHeld, mostHeldPixels);
+}
+
+/// How a damaged font's glyphs are drawn, and how long each drawing takes.
+struct SlowGlyphs {
+    GlyphRaster raster;
+    Microseconds drawing;
+};
+
+TEST_F(GlyphCacheTest, ADamagedFontsGlyphsAreDrawnOverSeveralTurnsEachWithinItsShare) {
+    const auto face = FontFace::open(hugeGlyphs);
+    ASSERT_TRUE(face);
+    std::vector<std::uint32_t> glyphs;
+    for (const platform::ShapedGlyph& shaped : face->shape(U"Ab0", true))
+        glyphs.push_back(shaped.index);
+
+    const SlowGlyphs cases[] = {
+        // Millions of pixels each.
+        {{.size = 256, .bold = true, .italic = true}, 0ms},
+        // Some thousands each, but slow.
+        {{.size = 24}, GlyphCache::mostTurnTime * 3 / 5},
+    };
+    for (const auto& [raster, drawing] : cases) {
+        GlyphCache& cache = GlyphCache::instance();
+        clock().setTimePerLook(drawing);
+        const int generation = cache.generation();
+        std::set<std::uint32_t> shown;
+        int turns = 0;
+        while (shown.size() < glyphs.size()) {
+            ASSERT_LT(++turns, 10) << shown.size() << " glyphs shown at " << raster.size;
+            loop().turn();
+            for (const std::uint32_t glyph : glyphs) {
+                const bool hasRoom = cache.turnPixels() < GlyphCache::mostTurnPixels &&
+                                     cache.turnTime() < GlyphCache::mostTurnTime;
+                const GlyphCache::Entry& entry = cache.get(face.get(), glyph, raster);
+                EXPECT_EQ(entry.page != nullptr, hasRoom || shown.contains(glyph))
+                    << "glyph " << glyph << " at " << raster.size << " in turn " << turns;
+                if (entry.page)
+                    shown.insert(glyph);
+            }
+            EXPECT_LE(cache.turnPixels(), GlyphCache::mostTurnPixels + mostGlyphWork);
+            EXPECT_LE(cache.turnTime(), GlyphCache::mostTurnTime + drawing);
+        }
+        EXPECT_GT(turns, 1) << raster.size;
+        // Each turn that left a glyph out had the texts ask again in the next, and the last left none out.
+        EXPECT_EQ(cache.generation(), generation + turns - 1) << raster.size;
+        loop().turn();
+        EXPECT_EQ(cache.generation(), generation + turns - 1) << raster.size;
+    }
 }
 
 } // namespace

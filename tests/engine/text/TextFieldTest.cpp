@@ -6,6 +6,7 @@
 #include "engine/text/GlyphCache.hpp"
 #include "engine/text/Utf8.hpp"
 #include "platform/core/Diagnostics.hpp"
+#include "platform/graphics/AppWindow.hpp"
 #include "platform/text/FontLibrary.hpp"
 
 #include <pugixml.hpp>
@@ -152,6 +153,38 @@ TEST_F(TextFieldTest, AGlyphTooLargeToShareAPageShows) {
     screenshot("large-glyphs");
     for (const Color color : {0x00FF00, 0xFFFFFF, 0xFF0000})
         EXPECT_GT(countPixels(color), 2000) << std::hex << color;
+}
+
+TEST_F(TextFieldTest, TextOfHugeGlyphsComesWholeOverSeveralFramesEachWithinItsShare) {
+    // Its "A", "b" and "0" each cover 2.6 to 3.8 million pixels at 256 px, nearly all above the line, and
+    // have no advance.
+    platform::FontLibrary::instance().registerFont("Huge",
+                                                   RUVID_SOURCE_DIR "/tests/engine/text/huge-glyphs.ttf");
+    addText("Ab0", {.font = "Huge", .size = 256, .color = 0xFFFFFF, .bold = true, .italic = true})
+        .setPosition(0, 1200);
+    const engine::GlyphCache& cache = engine::GlyphCache::instance();
+    std::vector<std::ptrdiff_t> inked;
+    while (inked.size() < 6) {
+        inked.push_back(countPixels(0xFFFFFF));
+        EXPECT_LE(cache.turnPixels(), engine::GlyphCache::mostTurnPixels + (6 << 20));
+    }
+    screenshot("huge-glyphs");
+    EXPECT_LT(inked.front(), inked.back());
+    EXPECT_EQ(inked.at(4), inked.back()) << "still coming";
+}
+
+TEST_F(TextFieldTest, HonestTextIsDrawnWholeInItsFirstFrameInALargeWindow) {
+    (void)capture();
+    platform::AppWindow::instance().setWindowSize({2160, 3840});
+    TextField& field = addText("Upgrade the shaft: 1,234,567 gold. 矿井升级 礦井升級 ขุดแร่",
+                               {.size = 24, .color = 0xFFFFFF, .glow = engine::Glow{0xFF0000, 3}});
+    field.setMaxWidth(500);
+    addText("MAX x10 $", {.size = 72, .color = 0x00FF00, .bold = true}).setPosition(0, 300);
+    // As many pixels as the busiest screen's.
+    const Bitmap first = capture();
+    EXPECT_GT(engine::GlyphCache::instance().turnPixels(), 500'000);
+    frames(3);
+    EXPECT_TRUE(std::ranges::equal(capture().pixels(), first.pixels(), {}, &Pixel::color, &Pixel::color));
 }
 
 TEST_F(TextFieldTest, ThaiMarksSitOnTheirLetters) {
