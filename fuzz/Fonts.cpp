@@ -49,12 +49,7 @@ public:
     }
 
 private:
-    /// As the budget counts it.
-    static std::chrono::nanoseconds threadTime() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-    }
+    static std::chrono::nanoseconds threadTime() { return ruvid::fuzz::TimeBudget::threadTime(); }
 
     void start() {
         m_turn.emplace(budget);

@@ -30,13 +30,14 @@ public:
         __builtin_trap();
     }
 
-private:
+    /// The processor time of this thread so far, as the budget counts it.
     static std::chrono::nanoseconds threadTime() {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
     }
 
+private:
     std::chrono::milliseconds m_budget;
     std::chrono::nanoseconds m_start;
 };
