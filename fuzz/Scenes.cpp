@@ -1,5 +1,5 @@
 // A mine scene's layout or the world's decorations, which the hot update may replace: the file is read as
-// either, as the scenes' loaders read it.
+// either, as the scenes' loaders read it, unless it is longer than they take.
 
 #include "TimeBudget.hpp"
 #include "model/world/SceneFiles.hpp"
@@ -13,6 +13,8 @@ constexpr std::chrono::milliseconds budget{10};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > ruvid::model::largestSceneFile)
+        return 0;
     const ruvid::fuzz::TimeBudget held(budget);
     const ruvid::ui::XmlPtr document = ruvid::ui::parseXml({data, size});
     (void)ruvid::model::fieldRowsOf(document);

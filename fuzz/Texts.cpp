@@ -1,9 +1,11 @@
 // The language file, which the hot update may replace: every text of the game, by group, item and
-// attribute. Its texts are looked up, and one with placeholders is filled in, as the windows do.
+// attribute, unless it is longer than the game takes. Its texts are looked up, and one with placeholders is
+// filled in, as the windows do.
 
 #include "TimeBudget.hpp"
 #include "framework/text/StringUtil.hpp"
 #include "ui/files/Xml.hpp"
+#include "ui/texts/LanguageManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
 
 #include <pugixml.hpp>
@@ -16,6 +18,8 @@ constexpr std::chrono::milliseconds budget{20};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > ruvid::LanguageManager::largestFile)
+        return 0;
     const ruvid::fuzz::TimeBudget held(budget);
     using ruvid::LocaleManager;
     const ruvid::ui::XmlPtr document = ruvid::ui::parseXml({data, size});
