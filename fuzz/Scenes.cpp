@@ -7,8 +7,9 @@
 namespace {
 
 /// The shipped decorations, the longest of the files, take 1.8 ms in the fuzz build and 1.7 ms in the
-/// tests'.
-constexpr std::chrono::milliseconds budget{10};
+/// tests'. A file of the most bytes that the loaders take reads in at most 15 ms in the fuzz build, of empty
+/// rows, the costliest to read; the shipped rows over and over take 8 ms.
+constexpr std::chrono::milliseconds budget{30};
 
 } // namespace
 

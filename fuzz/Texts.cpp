@@ -12,8 +12,10 @@
 
 namespace {
 
-/// The shipped English texts, the longest, take 3.2 ms in the fuzz build and 2.6 ms in the tests'.
-constexpr std::chrono::milliseconds budget{20};
+/// The shipped English texts, the longest, take 3.2 ms in the fuzz build and 2.6 ms in the tests'. A file of
+/// the most bytes that the game takes reads in at most 49 ms in the fuzz build, of groups of one text each,
+/// or of texts of forty attributes each, the costliest to read; honest texts over and over take 24 ms.
+constexpr std::chrono::milliseconds budget{100};
 
 } // namespace
 
