@@ -1,10 +1,13 @@
 #include "framework/events/NResponder.hpp"
 #include "model/fixtures/ModelTest.hpp"
 #include "model/shop/AdModelLocator.hpp"
+#include "model/world/SceneFiles.hpp"
 #include "model/world/WorldModelLocator.hpp"
 #include "platform/core/StartError.hpp"
+#include "platform/files/Directories.hpp"
 #include "platform/storage/SaveFile.hpp"
 #include "ui/navigation/WindowManager.hpp"
+#include "ui/resources/ResourcePath.hpp"
 #include "ui/stage/ScaleManager.hpp"
 
 namespace ruvid::model {
@@ -219,6 +222,60 @@ TEST_F(GameWorldTest, TheSceneFilesAreReadAndAMissingLayoutEndsTheStart) {
     wallet().lastFieldID = "77";
     world().init({});
     EXPECT_THAT([] { frames(); }, ThrowsMessage<platform::StartError>(HasSubstr("field77.xml")));
+}
+
+/// A scene file made `length` bytes long with its last row over and over, and spaces for the rest.
+std::string lengthened(std::string_view file, std::string_view rowStart, std::size_t length) {
+    const std::size_t end = file.rfind("</");
+    const std::size_t lastRow = file.rfind(rowStart, end);
+    const std::string_view row = file.substr(lastRow, end - lastRow);
+    const std::string_view tail = file.substr(end);
+
+    std::string longer(file.substr(0, end));
+    while (longer.size() + row.size() + tail.size() <= length)
+        longer += row;
+    longer.append(length - longer.size() - tail.size(), ' ');
+    return longer.append(tail);
+}
+
+const std::filesystem::path shippedConfig = "media/en_US/config";
+
+TEST_F(GameWorldTest, ALayoutUpToTheLargestLengthIsReadAndALongerOneEndsTheStartAsADamagedOneDoes) {
+    const std::filesystem::path layout = "field/field1.xml";
+    const std::string shipped =
+        contentOf(platform::Directories::instance().application / shippedConfig / layout);
+    for (const std::size_t length : {shipped.size(), largestSceneFile, largestSceneFile + 1}) {
+        SCOPED_TRACE(length);
+        const std::string file = writeScratch(layout, lengthened(shipped, "<field ", length));
+        ui::ResourcePath::setSubstituteMap({{(shippedConfig / layout).string(), file}});
+        world().fieldList.clear();
+        world().init({});
+        if (length <= largestSceneFile) {
+            frames();
+            EXPECT_GE(world().fieldList.size(), length / 100);
+            EXPECT_EQ(world().fieldList.back().hardicon, "hard04");
+        } else {
+            EXPECT_THAT([] { frames(); }, ThrowsMessage<platform::StartError>(
+                                              AllOf(HasSubstr(file), HasSubstr("missing or damaged"))));
+        }
+    }
+}
+
+TEST_F(GameWorldTest, DecorationsLongerThanTheLargestLengthAreDoneWithout) {
+    const std::filesystem::path decorations = "world/fish.xml";
+    const std::string shipped =
+        contentOf(platform::Directories::instance().application / shippedConfig / decorations);
+    for (const std::size_t length : {largestSceneFile, largestSceneFile + 1}) {
+        SCOPED_TRACE(length);
+        const std::string file = writeScratch(decorations, lengthened(shipped, "<fish ", length));
+        ui::ResourcePath::setSubstituteMap({{(shippedConfig / decorations).string(), file}});
+        std::optional<std::vector<FishRow>> rows;
+        loadFishRows([&](std::vector<FishRow> read) { rows = std::move(read); });
+        waitForTransfers();
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->size() > 100, length <= largestSceneFile);
+        EXPECT_EQ(rows->empty(), length > largestSceneFile);
+    }
 }
 
 } // namespace

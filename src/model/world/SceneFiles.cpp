@@ -72,7 +72,7 @@ std::vector<FishRow> fishRowsOf(const ui::XmlPtr& xml) {
 
 void loadFieldRows(const std::string& sceneNumber, Callback<void(std::vector<FieldRow>)> onLoaded) {
     const std::string address = ui::ResourcePath::getFieldDataPath(sceneNumber);
-    LoaderUtil::loadXml(address, [address, onLoaded](const ui::XmlPtr& xml) {
+    LoaderUtil::loadXml(address, largestSceneFile, [address, onLoaded](const ui::XmlPtr& xml) {
         auto rows = fieldRowsOf(xml);
         if (rows.empty())
             throw platform::StartError(platform::localPath(address).value_or(address),
@@ -82,7 +82,7 @@ void loadFieldRows(const std::string& sceneNumber, Callback<void(std::vector<Fie
 }
 
 void loadFishRows(Callback<void(std::vector<FishRow>)> onLoaded) {
-    LoaderUtil::loadXml(ui::ResourcePath::getWorldConfigPath("fish"),
+    LoaderUtil::loadXml(ui::ResourcePath::getWorldConfigPath("fish"), largestSceneFile,
                         [onLoaded](const ui::XmlPtr& xml) { onLoaded(fishRowsOf(xml)); });
 }
 

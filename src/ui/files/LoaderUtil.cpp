@@ -50,8 +50,14 @@ void LoaderUtil::loadBinary(const std::string& url, Callback<void(std::optional<
     platform::Loader::instance().load({.url = url}, onDone, std::move(onProgress));
 }
 
-void LoaderUtil::loadXml(const std::string& url, Callback<void(const XmlPtr&)> onComplete) {
-    loadBinary(url, [url, onComplete](const std::optional<Bytes>& bytes) {
+void LoaderUtil::loadXml(const std::string& url, std::size_t largestFile,
+                         Callback<void(const XmlPtr&)> onComplete) {
+    loadBinary(url, [url, largestFile, onComplete](const std::optional<Bytes>& bytes) {
+        if (bytes && bytes->size() > largestFile) {
+            Log::fatal(nullptr, "[LoaderUtil]Longer than ", largestFile, " bytes: ", url);
+            onComplete(nullptr);
+            return;
+        }
         const XmlPtr xml = bytes ? parseXml(*bytes) : nullptr;
         if (bytes && !xml)
             Log::fatal(nullptr, "[LoaderUtil]Not well-formed XML: ", url);

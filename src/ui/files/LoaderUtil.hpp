@@ -21,7 +21,10 @@ public:
     static void loadBinary(const std::string& url, Callback<void(std::optional<Bytes>)> onComplete,
                            ProgressCallback onProgress = {});
 
-    static void loadXml(const std::string& url, Callback<void(const XmlPtr&)> onComplete);
+    /// A file longer than `largestFile` bytes is refused unread, as one that is not well-formed is: the work
+    /// of reading a document grows with its length, and it is done on the game's thread.
+    static void loadXml(const std::string& url, std::size_t largestFile,
+                        Callback<void(const XmlPtr&)> onComplete);
 
     static void loadContent(const std::string& url, PictureCallback onComplete,
                             ProgressCallback onProgress = {});

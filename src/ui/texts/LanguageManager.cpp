@@ -19,7 +19,7 @@ void LanguageManager::loadLangFile(LoadCallback onComplete) {
     const std::string path = ResourcePath::getLangPath();
     Log::log(nullptr, "load lang file : ", path);
 
-    LoaderUtil::loadXml(path, [onComplete, language = GameConfig::instance().newLanguage](const XmlPtr& xml) {
+    const auto onLoaded = [onComplete, language = GameConfig::instance().newLanguage](const XmlPtr& xml) {
         // A slow file must not overwrite that of a language chosen after it.
         const bool loaded = xml && language == GameConfig::instance().newLanguage;
         if (loaded) {
@@ -27,7 +27,8 @@ void LanguageManager::loadLangFile(LoadCallback onComplete) {
             LocaleManager::setLang(xml->document_element());
         }
         onComplete(loaded);
-    });
+    };
+    LoaderUtil::loadXml(path, largestFile, onLoaded);
 }
 
 void LanguageManager::addCallback(const Callback<>& func) {

@@ -38,14 +38,17 @@ TEST_F(FileUtilTest, AFailedLoadIsLoggedAndAnswersWithNone) {
     int nones = 0;
     const auto count = [&](const auto& result) { nones += !result; };
     LoaderUtil::loadBinary("missing", count);
-    LoaderUtil::loadXml(writeScratch("open.xml", "<a>"), count);
+    LoaderUtil::loadXml(writeScratch("open.xml", "<a>"), 100, count);
+    const std::string tooLong = writeScratch("long.xml", "<a/> ");
+    LoaderUtil::loadXml(tooLong, 4, count);
     LoaderUtil::loadContent(toBytes("no picture"), count);
     waitForTransfers();
     waitUntil([&] {
         advance(1ms);
-        return nones == 3;
+        return nones == 4;
     });
-    EXPECT_THAT(log.lines(), AllOf(SizeIs(3), Contains(EndsWith("[LoaderUtil]loadBinary地址错误:missing"))));
+    EXPECT_THAT(log.lines(), AllOf(SizeIs(4), Contains(EndsWith("[LoaderUtil]loadBinary地址错误:missing")),
+                                   Contains(EndsWith("[LoaderUtil]Longer than 4 bytes: " + tooLong))));
 }
 
 TEST_F(FileUtilTest, APictureIsDecodedBesideTheLoopWhichAnswersOnceItIsDone) {

@@ -1,5 +1,7 @@
 #include "framework/text/StringUtils.hpp"
+#include "platform/files/Directories.hpp"
 #include "ui/fixtures/ResourceTest.hpp"
+#include "ui/resources/ResourcePath.hpp"
 #include "ui/texts/LanguageManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
 
@@ -47,6 +49,27 @@ TEST_F(TextsTest, ASwitchTellsTheViewsOnlyOnceTheNewTextsAreIn) {
     EXPECT_EQ(shown.size(), 1U);
     EXPECT_EQ(LocaleManager::getString("Chat.system.@text"), "系统");
     EXPECT_EQ(LanguageManager::getCurrentName(), std::nullopt);
+}
+
+TEST_F(TextsTest, AFileUpToTheLargestLengthIsReadAndALongerOneIsRefusedAsADamagedOneIs) {
+    const std::string packaged = "media/en_US/config/lang.xml";
+    const std::string shipped = contentOf(platform::Directories::instance().application / packaged);
+    std::string changed = shipped;
+    changed.replace(changed.find(R"(text="OK")"), 9, R"(text="Fine")");
+    for (const std::size_t length : {LanguageManager::largestFile, LanguageManager::largestFile + 1}) {
+        SCOPED_TRACE(length);
+        std::string content = changed;
+        content.insert(content.rfind("</lang>"), length - content.size(), ' ');
+        ResourcePath::setSubstituteMap({{packaged, writeScratch("lang.xml", content)}});
+        std::optional<bool> loaded;
+        LanguageManager::loadLangFile([&](bool answer) { loaded = answer; });
+        waitForTransfers();
+
+        const bool taken = length <= LanguageManager::largestFile;
+        EXPECT_EQ(loaded, taken);
+        EXPECT_EQ(LocaleManager::getString("common.confirm.@text"), taken ? "Fine" : "OK");
+        LocaleManager::setLang(ui::parseXml(asBytes(shipped))->document_element());
+    }
 }
 
 } // namespace
