@@ -4,8 +4,11 @@
 #include "platform/network/Request.hpp"
 
 #include <map>
+#include <memory>
 
 namespace ruvid::platform {
+
+class LocalTransfer;
 
 /// Fetches the bytes at an address, be it a file (see `localPath`) or on the web.
 ///
@@ -25,10 +28,13 @@ private:
     struct Pending {
         ResponseCallback onDone;
         RequestId transfer{};
+
+        /// A file's load. The turn that reads it holds it too, since its receiver may cancel it.
+        std::shared_ptr<LocalTransfer> file;
+        ProgressCallback onProgress;
     };
 
-    void loadLocal(RequestId id, const std::string& address, const Callback<bool(ByteView)>& receiveBody,
-                   const ProgressCallback& onProgress);
+    void loadLocal(RequestId id);
     void finish(RequestId id, Response& response);
 
     std::map<RequestId, Pending> m_pending;
