@@ -18,8 +18,8 @@ constexpr long mostRedirects = 10;
 /// An answer that never ends must not take all the memory.
 constexpr std::size_t largestBody = 256 << 20;
 
-/// A piece of the body, what one read of the socket gives, fits in a turn's share, so that the share bounds a
-/// turn's work also when its first piece is taken whatever its size.
+/// One read of the socket gives at most a turn's share, so that the first piece of a turn, which is always
+/// taken, keeps within it.
 constexpr long readSize = static_cast<long>(bytesPerTurn);
 
 bool breaksLine(std::string_view text) {
