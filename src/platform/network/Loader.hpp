@@ -14,7 +14,8 @@ class LocalTransfer;
 ///
 ///     Loader::instance().load({.url = address}, {this, &Texts::onLoaded});
 ///
-/// Every load that is not cancelled is answered exactly once, from the loop. A status of 400 or more fails.
+/// Every load that is not cancelled is answered exactly once, from the loop. A status of 400 or more fails. A
+/// body comes at most `bytesPerTurn` a turn, from a file as from the web.
 class Loader : public Singleton<Loader> {
 public:
     RequestId load(Request request, ResponseCallback onDone, ProgressCallback onProgress = {});
