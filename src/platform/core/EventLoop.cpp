@@ -94,6 +94,7 @@ void EventLoop::runFor(Microseconds duration) {
 }
 
 void EventLoop::turn() {
+    m_turnsAgain = false;
     emitGuarded(poll);
     runQueue(m_posted);
     runDueTimers();
@@ -155,7 +156,7 @@ Microseconds EventLoop::framePeriod() const {
 
 Microseconds EventLoop::nextWork() const {
     const Microseconds now = m_clock.monotonic();
-    if (!m_posted.empty() || !m_endOfTurn.empty())
+    if (m_turnsAgain || !m_posted.empty() || !m_endOfTurn.empty())
         return now;
     Microseconds next = std::min(m_nextFrame, now + longestSleep);
     for (const PendingTimer& timer : m_timers)

@@ -27,6 +27,10 @@ public:
     /// Runs `task` once all other work of this turn is done. Asking twice for the same task runs it once.
     void atEndOfTurn(Callback<> task);
 
+    /// Lets the next turn follow this one without sleeping, for a poller that left work for it so as not to
+    /// hold this one.
+    void turnAgain() { m_turnsAgain = true; }
+
     /// Runs `task` now if the application is active, else when it next becomes so.
     void runWhenActive(Callback<> task);
 
@@ -107,6 +111,7 @@ private:
     Microseconds m_lastFrame = m_clock.monotonic();
     Microseconds m_nextFrame = m_lastFrame;
     bool m_active = true;
+    bool m_turnsAgain = false;
     std::optional<int> m_exitCode;
 };
 

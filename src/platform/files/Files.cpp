@@ -2,6 +2,7 @@
 
 #include "platform/core/ScopeExit.hpp"
 #include "platform/files/FileDescriptor.hpp"
+#include "platform/files/FileReader.hpp"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -43,24 +44,11 @@ bool FileError::isOutOfSpace() const {
 }
 
 std::optional<Bytes> readFile(const fs::path& file) {
-    // Without O_NONBLOCK, opening a pipe would wait for its writer.
-    const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!descriptor && (errno == ENOENT || errno == ENOTDIR))
+    auto reader = FileReader::open(file);
+    if (!reader)
         return std::nullopt;
-
-    struct stat status {};
-    require(descriptor && fstat(descriptor.get(), &status) == 0, file);
-    if (!S_ISREG(status.st_mode))
-        throw FileError(file, "not a regular file");
-
-    Bytes content(status.st_size);
-    for (std::span rest(content); !rest.empty();) {
-        const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor.get(), rest.data(), rest.size()));
-        require(count >= 0, file);
-        if (count == 0)
-            throw FileError(file, "the file shrank while it was read");
-        rest = rest.subspan(count);
-    }
+    Bytes content(reader->size());
+    reader->read(content);
     return content;
 }
 

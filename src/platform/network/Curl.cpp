@@ -58,4 +58,8 @@ void CurlHandle::start() {
         m_result = CURLE_FAILED_INIT;
 }
 
+void CurlHandle::resume() {
+    curl().curl_easy_pause(m_easy, CURLPAUSE_CONT);
+}
+
 } // namespace ruvid::platform

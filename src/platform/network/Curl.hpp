@@ -20,6 +20,7 @@ public:
     RUVID_IMPORT(m_library, curl_easy_cleanup);
     RUVID_IMPORT(m_library, curl_easy_getinfo);
     RUVID_IMPORT(m_library, curl_easy_init);
+    RUVID_IMPORT(m_library, curl_easy_pause);
     RUVID_IMPORT(m_library, curl_easy_recv);
     RUVID_IMPORT(m_library, curl_easy_send);
     RUVID_IMPORT(m_library, curl_easy_setopt);
@@ -84,6 +85,9 @@ public:
     }
 
     void start();
+
+    /// Lets a transfer that its write function paused go on. What it held back arrives within this call.
+    void resume();
 
     /// None until the transfer has ended.
     [[nodiscard]] std::optional<CURLcode> result() const { return m_result; }

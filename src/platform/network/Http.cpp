@@ -45,8 +45,14 @@ void Http::cancel(RequestId id) {
 void Http::poll() {
     if (isIdle())
         return;
-    if (m_session)
+    if (m_session) {
+        for (const Pending& pending : m_pending)
+            pending.transfer->startTurn();
         m_session->perform();
+        if (std::ranges::any_of(m_pending,
+                                [](const Pending& pending) { return pending.transfer->isPaused(); }))
+            EventLoop::instance().turnAgain();
+    }
 
     // A receiver may send and cancel, so each request is looked up anew.
     std::vector<RequestId> ids(m_pending.size());

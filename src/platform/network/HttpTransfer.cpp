@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace ruvid::platform {
 
@@ -17,8 +18,9 @@ constexpr long mostRedirects = 10;
 /// An answer that never ends must not take all the memory.
 constexpr std::size_t largestBody = 256 << 20;
 
-/// Sockets are read once a turn, so each read has to be large.
-constexpr long readSize = 512 << 10;
+/// One read of the socket gives at most a turn's share, so that the first piece of a turn, which is always
+/// taken, keeps within it.
+constexpr long readSize = static_cast<long>(bytesPerTurn);
 
 bool breaksLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -86,8 +88,20 @@ void HttpTransfer::restartTimeout() {
     m_deadline = Clock::instance().monotonic() + m_request.timeout;
 }
 
+void HttpTransfer::startTurn() {
+    m_takenThisTurn = 0;
+    if (std::exchange(m_isPaused, false))
+        m_handle.resume();
+}
+
 std::size_t HttpTransfer::receive(const char* data, std::size_t, std::size_t size, void* transfer) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
+    // The first piece of a turn is always taken, so that a transfer goes on whatever size its pieces have.
+    if (self.m_takenThisTurn > 0 && self.m_takenThisTurn + size > bytesPerTurn) {
+        self.m_isPaused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+
     const ByteView bytes = asBytes({data, size});
     if (self.m_handsBodyOn) {
         // An exception cannot pass through libcurl. A receiver that has died takes nothing.
@@ -100,11 +114,26 @@ std::size_t HttpTransfer::receive(const char* data, std::size_t, std::size_t siz
     } else {
         if (self.m_body.size() + size > largestBody)
             return 0;
-        self.m_body.insert(self.m_body.end(), bytes.begin(), bytes.end());
+        self.keep(bytes);
     }
+    self.m_takenThisTurn += size;
     self.m_received += size;
     self.restartTimeout();
     return size;
+}
+
+void HttpTransfer::keep(ByteView bytes) {
+    // The body gets its room once, where growing it would copy all that came before within one turn: moving
+    // 32 MB held one 30 ms. Room that is not written takes no memory.
+    if (m_body.empty()) {
+        const auto length = m_handle.info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        m_body.reserve(static_cast<std::size_t>(
+            std::clamp<curl_off_t>(length, 0, static_cast<curl_off_t>(largestBody))));
+    }
+    // One of unknown length gets the room of the largest, once it is larger than a turn takes.
+    if (m_body.size() + bytes.size() > std::max(m_body.capacity(), bytesPerTurn))
+        m_body.reserve(largestBody);
+    m_body.insert(m_body.end(), bytes.begin(), bytes.end());
 }
 
 std::optional<Response> HttpTransfer::takeResponse() {

@@ -7,9 +7,19 @@
 namespace ruvid::platform {
 
 /// One HTTP request under way. Its time-out runs on the game's clock.
+///
+/// It takes at most `bytesPerTurn` of its body in a turn of the loop, however fast the body comes: libcurl
+/// holds the rest back until the next turn gives the transfer its share (`startTurn`).
 class HttpTransfer {
 public:
     HttpTransfer(CurlSession& session, Request request);
+
+    /// Gives the transfer this turn's share of its body. One that stopped at the end of its last share goes
+    /// on.
+    void startTurn();
+
+    /// Whether it stopped at the end of this turn's share, with more of its body to come.
+    [[nodiscard]] bool isPaused() const { return m_isPaused; }
 
     /// The answer or the failure, once there is one.
     [[nodiscard]] std::optional<Response> takeResponse();
@@ -20,6 +30,7 @@ public:
 private:
     static std::size_t receive(const char* data, std::size_t, std::size_t size, void* transfer);
 
+    void keep(ByteView bytes);
     void configure();
     void addHeader(const std::string& line);
     void restartTimeout();
@@ -31,6 +42,8 @@ private:
     /// Taken at the start: a receiver that dies on the way must not leave the rest of the body to be held.
     bool m_handsBodyOn = false;
     std::uintmax_t m_received = 0;
+    std::size_t m_takenThisTurn = 0;
+    bool m_isPaused = false;
     double m_progress = 0;
     Microseconds m_deadline{};
     Handle<curl_slist, CurlLibrary::freeList> m_headers;

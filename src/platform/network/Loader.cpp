@@ -1,9 +1,9 @@
 #include "platform/network/Loader.hpp"
 
 #include "platform/core/EventLoop.hpp"
-#include "platform/files/Files.hpp"
 #include "platform/network/Address.hpp"
 #include "platform/network/Http.hpp"
+#include "platform/network/LocalTransfer.hpp"
 
 #include <fmt/format.h>
 
@@ -12,20 +12,6 @@ namespace ruvid::platform {
 namespace {
 
 constexpr int firstErrorStatus = 400;
-
-Response readLocal(const std::string& address) {
-    const auto path = localPath(address);
-    if (!path)
-        return Response::failure(address.empty() ? LoadError::InputOutput : LoadError::Security,
-                                 "Neither a file nor an http or https address");
-    try {
-        if (auto content = readFile(*path))
-            return {.body = std::move(*content)};
-        return Response::failure(LoadError::InputOutput, path->string() + ": the file is missing");
-    } catch (const FileError& error) {
-        return Response::failure(LoadError::InputOutput, error.what());
-    }
-}
 
 } // namespace
 
@@ -37,10 +23,10 @@ RequestId Loader::load(Request request, ResponseCallback onDone, ProgressCallbac
             std::move(request), {this, [this, id](Response& response) { finish(id, response); }},
             std::move(onProgress));
     } else {
-        EventLoop::instance().post(
-            {this, [=, this, address = std::move(request.url), receiveBody = std::move(request.receiveBody)] {
-                 loadLocal(id, address, receiveBody, onProgress);
-             }});
+        pending.file =
+            std::make_shared<LocalTransfer>(std::move(request.url), std::move(request.receiveBody));
+        pending.onProgress = std::move(onProgress);
+        EventLoop::instance().post({this, [this, id] { loadLocal(id); }});
     }
     return id;
 }
@@ -51,16 +37,22 @@ void Loader::cancel(RequestId id) {
         http->cancel(pending.mapped().transfer);
 }
 
-void Loader::loadLocal(RequestId id, const std::string& address, const Callback<bool(ByteView)>& receiveBody,
-                       const ProgressCallback& onProgress) {
+void Loader::loadLocal(RequestId id) {
+    const auto pending = m_pending.find(id);
+    if (pending == m_pending.end())
+        return;
+    const std::shared_ptr<LocalTransfer> file = pending->second.file;
+    const ProgressCallback onProgress = pending->second.onProgress;
+    std::optional<Response> response = file->advance();
     if (!m_pending.contains(id))
         return;
-    Response response = readLocal(address);
-    if (response.ok() && receiveBody && !receiveBody(std::exchange(response.body, {})))
-        response = Response::failure(LoadError::InputOutput, "The receiver took no more");
-    if (response.ok())
+    if (!response) {
+        EventLoop::instance().post({this, [this, id] { loadLocal(id); }});
+        return;
+    }
+    if (response->ok())
         EventLoop::instance().guarded([&] { onProgress(1); });
-    finish(id, response);
+    finish(id, *response);
 }
 
 void Loader::finish(RequestId id, Response& response) {

@@ -4,14 +4,18 @@
 #include "platform/network/Request.hpp"
 
 #include <map>
+#include <memory>
 
 namespace ruvid::platform {
+
+class LocalTransfer;
 
 /// Fetches the bytes at an address, be it a file (see `localPath`) or on the web.
 ///
 ///     Loader::instance().load({.url = address}, {this, &Texts::onLoaded});
 ///
-/// Every load that is not cancelled is answered exactly once, from the loop. A status of 400 or more fails.
+/// Every load that is not cancelled is answered exactly once, from the loop. A status of 400 or more fails. A
+/// body comes at most `bytesPerTurn` a turn, from a file as from the web.
 class Loader : public Singleton<Loader> {
 public:
     RequestId load(Request request, ResponseCallback onDone, ProgressCallback onProgress = {});
@@ -25,10 +29,13 @@ private:
     struct Pending {
         ResponseCallback onDone;
         RequestId transfer{};
+
+        /// A file's load. The turn that reads it holds it too, since its receiver may cancel it.
+        std::shared_ptr<LocalTransfer> file;
+        ProgressCallback onProgress;
     };
 
-    void loadLocal(RequestId id, const std::string& address, const Callback<bool(ByteView)>& receiveBody,
-                   const ProgressCallback& onProgress);
+    void loadLocal(RequestId id);
     void finish(RequestId id, Response& response);
 
     std::map<RequestId, Pending> m_pending;

@@ -5,6 +5,8 @@ namespace ruvid::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::Ge;
+using testing::SizeIs;
 
 class EventLoopTest : public LoopTest {
 protected:
@@ -34,6 +36,19 @@ TEST_F(EventLoopTest, SlowFramesDoNotHoldUpAChainOfTasks) {
     for (int turn = 0; turn < 3; ++turn)
         loop().turn();
     EXPECT_THAT(notes, ElementsAre("render", "last link"));
+}
+
+TEST_F(EventLoopTest, APollThatLeftWorkIsFollowedByAnotherWithoutASleep) {
+    std::vector<Microseconds> polls;
+    loop().poll.connect([&] {
+        polls.push_back(clock().monotonic());
+        if (polls.size() < 3)
+            loop().turnAgain();
+    });
+    advance(50ms);
+    ASSERT_THAT(polls, SizeIs(Ge(4)));
+    EXPECT_EQ(polls[2], polls[0]);
+    EXPECT_GT(polls[3], polls[2]);
 }
 
 TEST_F(EventLoopTest, TimersFireByDueTimeUnlessCancelled) {

@@ -9,11 +9,21 @@
 
 #include <fmt/format.h>
 
+#include <numeric>
+
 namespace ruvid::test {
 namespace {
 
 using namespace platform;
 using namespace testing;
+
+/// Bytes whose pattern does not fit a piece, so that a piece lost, doubled or misplaced shows.
+std::string patterned(std::size_t size) {
+    std::string text(size, '\0');
+    for (std::size_t index = 0; index < size; ++index)
+        text[index] = static_cast<char>(index % 251);
+    return text;
+}
 
 class LoaderTest : public DeviceTest {
 protected:
@@ -138,6 +148,78 @@ TEST_F(LoaderTest, AReceiverTakesTheBodyInPiecesAndMayRefuseIt) {
             }
         }
     }
+}
+
+TEST_F(LoaderTest, ALargeBodyComesAShareATurnAndWhole) {
+    const std::string content = patterned(3 * bytesPerTurn + 1000);
+    m_server.serve("/sized", {.body = content});
+    m_server.serve("/chunked", {.body = content, .chunked = true});
+    for (const std::string& url :
+         {m_server.url("/sized"), m_server.url("/chunked"), writeScratch("big", content)}) {
+        std::string received;
+        std::optional<Response> answer;
+        Loader::instance().load({.url = url,
+                                 .receiveBody =
+                                     [&](ByteView piece) {
+                                         received += asText(piece);
+                                         return true;
+                                     }},
+                                [&](const Response& response) { answer = response; });
+        std::vector<std::size_t> broughtByTurn;
+        waitUntil([&] {
+            broughtByTurn.push_back(received.size() -
+                                    std::reduce(broughtByTurn.begin(), broughtByTurn.end()));
+            return answer.has_value();
+        });
+        std::erase(broughtByTurn, 0);
+        EXPECT_THAT(broughtByTurn, AllOf(SizeIs(Ge(4)), Each(Le(bytesPerTurn)))) << url;
+        EXPECT_TRUE(received == content) << url;
+        EXPECT_TRUE(answer->ok()) << url;
+
+        EXPECT_TRUE(load({url}).text() == content) << url;
+    }
+}
+
+TEST_F(LoaderTest, ABodyThatStallsFailsAtItsTimeOutCountedFromItsLastPiece) {
+    const std::size_t sent = 2 * bytesPerTurn + 1;
+    m_server.serve("/stalls", {.body = patterned(4 * bytesPerTurn), .stallsAfter = sent});
+    std::size_t received = 0;
+    std::vector<double> progress;
+    std::optional<Response> answer;
+    Loader::instance().load(
+        {.url = m_server.url("/stalls"),
+         .receiveBody =
+             [&](ByteView piece) {
+                 received += piece.size();
+                 return true;
+             },
+         .timeout = 1s},
+        [&](const Response& response) { answer = response; },
+        [&](double fraction) { progress.push_back(fraction); });
+    waitUntil([&] { return received == sent; });
+
+    advance(0.9s);
+    EXPECT_FALSE(answer);
+    advance(0.1s);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->error, LoadError::InputOutput);
+    EXPECT_THAT(progress, AllOf(SizeIs(Ge(3)), Each(Lt(1))));
+}
+
+TEST_F(LoaderTest, AReceiverMayCancelTheLoadOfAFileBetweenItsPieces) {
+    const std::string file = writeScratch("big", patterned(3 * bytesPerTurn));
+    int pieces = 0;
+    RequestId id{};
+    id = Loader::instance().load({.url = file,
+                                  .receiveBody =
+                                      [&](ByteView) {
+                                          ++pieces;
+                                          Loader::instance().cancel(id);
+                                          return true;
+                                      }},
+                                 [] { ADD_FAILURE(); });
+    waitForTransfers();
+    EXPECT_EQ(pieces, 1);
 }
 
 TEST_F(LoaderTest, AQueueSkipsOrStopsAtAFailedItem) {
