@@ -94,7 +94,10 @@ void AssetManager::buildFont(const XmlPtr& description) {
     }
     log(fmt::format("Adding bitmap font '{}'", name));
     try {
-        const auto page = std::make_shared<engine::FontPage>(texture->page().decode());
+        // A page from a file is decoded beside the loop from now on, not whole in this turn.
+        const engine::TexturePage& source = texture->page();
+        const auto page = source.file() ? std::make_shared<engine::FontPage>(*source.file(), source.id())
+                                        : std::make_shared<engine::FontPage>(source.decode());
         engine::BitmapFonts::instance().add(name, engine::BitmapFont::parse(root, page));
     } catch (const std::runtime_error& error) {
         Log::fatal(this, "Cannot decode the font ", name, ": ", error.what());
