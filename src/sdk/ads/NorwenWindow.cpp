@@ -96,8 +96,8 @@ void NorwenWindow::loadPicture(const std::string& address) {
 void NorwenWindow::onPictureLoaded(platform::Response& response) {
     if (!response.ok())
         return Log::error(this, response.errorText);
-    // The picture covers the screen. One larger than a phone's would only cost its first frame: one of
-    // 8192 square uploads 256 MB to the GPU, in 220 to 270 ms.
+    // The picture covers the screen, and the shipped one is 720 by 1280. One larger than a phone's screen
+    // would only cost its first frame: one of 8192 square uploads 256 MB to the GPU, in 220 to 270 ms.
     if (!fitsTheScreen(response.body))
         return logDamagedPicture();
     // A picture from the server list may take seconds to decode, and the game goes on meanwhile.
