@@ -97,7 +97,8 @@ void NorwenWindow::onPictureLoaded(platform::Response& response) {
     if (!response.ok())
         return Log::error(this, response.errorText);
     // The picture covers the screen, and the shipped one is 720 by 1280. One larger than a phone's screen
-    // would only cost its first frame: one of 8192 square uploads 256 MB to the GPU, in 220 to 270 ms.
+    // would only cost its first frame, which uploads it whole: in the release build, with the frame read
+    // back, 7 ms for the shipped one, 18 to 24 ms at 1440 by 3200, and 330 to 600 ms at 8192 square.
     if (!fitsTheScreen(response.body))
         return logDamagedPicture();
     // A picture from the server list may take seconds to decode, and the game goes on meanwhile.
