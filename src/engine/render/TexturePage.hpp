@@ -46,6 +46,9 @@ public:
     /// A copy of the pixels.
     [[nodiscard]] Bitmap decode() const;
 
+    /// The picture file that the page is made from; null for one made from pixels.
+    [[nodiscard]] const Bytes* file() const { return m_file.get(); }
+
     /// Gives the GPU memory back.
     void unload();
 

@@ -1,5 +1,7 @@
 #include "platform/video/MovieTrack.hpp"
 
+#include "platform/graphics/PhoneScreen.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -20,15 +22,11 @@ constexpr AVCodecID pictureCodec = AV_CODEC_ID_H264;
 constexpr AVCodecID soundCodec = AV_CODEC_ID_AAC;
 
 /// The decoder counts the pixels of a picture with its rows padded to 64.
-constexpr std::int64_t mostPaddedPixels = MovieTrack::mostPixels + std::int64_t{64} * MovieTrack::longestSide;
+constexpr std::int64_t mostPaddedPixels =
+    PhoneScreen::mostPixels + std::int64_t{64} * PhoneScreen::longestSide;
 
 /// 8-bit 4:2:0, in the range of television or in the full one.
 constexpr std::array pictureFormats{AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUVJ420P};
-
-bool fitsAPhone(int width, int height) {
-    return width <= MovieTrack::longestSide && height <= MovieTrack::longestSide &&
-           std::int64_t{width} * height <= MovieTrack::mostPixels;
-}
 
 } // namespace
 
@@ -63,7 +61,7 @@ void MovieTrack::openDecoder(AVMediaType type) {
         throw VideoError(fmt::format("The file's {} are in {}, where an ad's are in {}",
                                      type == AVMEDIA_TYPE_VIDEO ? "pictures" : "sound",
                                      m_av.avcodec_get_name(track.codec_id), m_av.avcodec_get_name(wanted)));
-    if (type == AVMEDIA_TYPE_VIDEO && !fitsAPhone(track.width, track.height))
+    if (type == AVMEDIA_TYPE_VIDEO && !PhoneScreen::holds({track.width, track.height}))
         throw VideoError(
             fmt::format("The pictures are {} by {}, larger than a phone shows", track.width, track.height));
 
@@ -100,7 +98,7 @@ void MovieTrack::checkPicture(const AVFrame& frame) const {
         throw VideoError(
             fmt::format("A picture is in {}, where an ad's are in 8-bit 4:2:0", name ? name : "?"));
     }
-    if (!fitsAPhone(frame.width, frame.height))
+    if (!PhoneScreen::holds({frame.width, frame.height}))
         throw VideoError(
             fmt::format("A picture is {} by {}, larger than a phone shows", frame.width, frame.height));
 }

@@ -15,11 +15,6 @@ namespace ruvid::platform {
 /// reading at once.
 class MovieTrack {
 public:
-    /// The largest screens of phones are 1440 by 3200 (6.8 inches); an ad has no use for more pixels than
-    /// they show, either way up. A picture of that size is 18 MB in the colours of a `Bitmap`.
-    static constexpr int longestSide = 3200;
-    static constexpr std::int64_t mostPixels = std::int64_t{1440} * longestSide;
-
     MovieTrack(ByteView file, AVMediaType type, std::stop_token stop = {});
     MovieTrack(const MovieTrack&) = delete;
     MovieTrack& operator=(const MovieTrack&) = delete;

@@ -5,6 +5,7 @@
 #include "engine/text/TextField.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/graphics/BandDecoder.hpp"
+#include "platform/graphics/PhoneScreen.hpp"
 #include "platform/network/Loader.hpp"
 #include "platform/services/Browser.hpp"
 #include "ui/stage/StageManager.hpp"
@@ -95,11 +96,28 @@ void NorwenWindow::loadPicture(const std::string& address) {
 void NorwenWindow::onPictureLoaded(platform::Response& response) {
     if (!response.ok())
         return Log::error(this, response.errorText);
+    // The picture covers the screen, and the shipped one is 720 by 1280. One larger than a phone's screen
+    // would only cost its first frame, which uploads it whole: in the release build, with the frame read
+    // back, 7 ms for the shipped one, 18 to 24 ms at 1440 by 3200, and 330 to 600 ms at 8192 square.
+    if (!fitsTheScreen(response.body))
+        return logDamagedPicture();
     // A picture from the server list may take seconds to decode, and the game goes on meanwhile.
     m_pictureDecoding = std::make_unique<platform::PolledBands>(
         std::make_shared<const Bytes>(std::move(response.body)), platform::BandDecoder::wholePicture,
         [this](Bitmap& picture, int) { showPicture(std::move(picture)); },
-        [this](const platform::PictureError&) { Log::error(this, "imageHero format error!!!"); });
+        [this](const platform::PictureError&) { logDamagedPicture(); });
+}
+
+bool NorwenWindow::fitsTheScreen(ByteView file) {
+    try {
+        return platform::PhoneScreen::holds(Bitmap::measure(file));
+    } catch (const platform::PictureError&) {
+        return false;
+    }
+}
+
+void NorwenWindow::logDamagedPicture() const {
+    Log::error(this, "imageHero format error!!!");
 }
 
 void NorwenWindow::showPicture(Bitmap picture) {

@@ -41,6 +41,8 @@ private:
     void addCloseButton();
     void loadPicture(const std::string& address);
     void onPictureLoaded(platform::Response& response);
+    [[nodiscard]] static bool fitsTheScreen(ByteView file);
+    void logDamagedPicture() const;
     void showPicture(platform::Bitmap picture);
     void onVideoProgress(Seconds left);
     void onVideoEnd();

@@ -22,8 +22,6 @@ void AssetManager::store(Bytes data, std::string_view contentType) {
         addSound(name, platform::Sound::decode(std::move(data), platform::Sound::Kind::Effect));
         break;
     case AssetKind::Picture:
-        addTexture(name, Texture::fromFile(data, name, m_current.scale.value_or(scaleFactor)));
-        break;
     case AssetKind::CompressedTexture:
         // Uploaded while the player is waiting anyway, and not in the frame that first shows it.
         if (const TexturePtr texture = addAtfBytes(name, std::move(data), m_current.scale))
@@ -94,7 +92,12 @@ void AssetManager::buildFont(const XmlPtr& description) {
     }
     log(fmt::format("Adding bitmap font '{}'", name));
     try {
-        const auto page = std::make_shared<engine::FontPage>(texture->page().decode());
+        // A page from a file is decoded beside the loop from now on, not whole in this turn.
+        const engine::TexturePage& source = texture->page();
+        const auto page = source.file() ? std::make_shared<engine::FontPage>(*source.file(), source.id())
+                                        : std::make_shared<engine::FontPage>(source.decode());
+        // Its glyphs are cut from the font's own copy, so the GPU has no use for it.
+        texture->page().unload();
         engine::BitmapFonts::instance().add(name, engine::BitmapFont::parse(root, page));
     } catch (const std::runtime_error& error) {
         Log::fatal(this, "Cannot decode the font ", name, ": ", error.what());

@@ -1,4 +1,5 @@
 #include "engine/display/Image.hpp"
+#include "framework/text/StringUtil.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/fixtures/BusyDecoders.hpp"
 #include "platform/fixtures/Pictures.hpp"
@@ -7,6 +8,11 @@
 #include "sdk/ads/NorwenWindow.hpp"
 #include "sdk/fixtures/OnlineTest.hpp"
 #include "sdk/fixtures/Phone.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 
 namespace ruvid::test {
 namespace {
@@ -36,6 +42,12 @@ protected:
     }
 
     static bool showsPicture() { return find<Image>({}, &get<NorwenWindow>()) != nullptr; }
+
+    [[nodiscard]] long damagedPictures() const {
+        return std::ranges::count_if(log.lines(), [](const std::string& line) {
+            return line.find("imageHero format error!!!") != std::string::npos;
+        });
+    }
 
     int videosShown = 0;
     int rewards = 0;
@@ -120,6 +132,44 @@ TEST_F(HouseAdTest, ItsPictureIsDecodedBesideTheGameAndShowsOnceItIsOrIsLoggedWh
     watchToTheEnd();
     EXPECT_TRUE(runUntil([&] { return log.text().find("imageHero format error!!!") != std::string::npos; }));
     EXPECT_FALSE(showsPicture());
+}
+
+TEST_F(HouseAdTest, APictureLargerThanAPhoneShowsIsRefusedBeforeItIsDecoded) {
+    struct Case {
+        int width;
+        int height;
+        bool shown;
+    };
+    constexpr std::array cases{Case{1440, 3200, true}, Case{3200, 1440, true}, Case{1441, 3200, false},
+                               Case{100, 3201, false}};
+    std::vector<std::string> videos;
+    std::vector<std::string> pictures;
+    for (const auto& [width, height, shown] : cases) {
+        const std::string path = fmt::format("/{}x{}.png", width, height);
+        standIn().serve(path, [file = std::string(asText(Bitmap(width, height).encodePng()))](const auto&) {
+            return file;
+        });
+        videos.emplace_back("media/ads/house.mp4");
+        pictures.push_back(standIn().url(path));
+    }
+    enterGame({{"adVideoes", StringUtil::join(videos, ",")}, {"adImages", StringUtil::join(pictures, ",")}});
+
+    for (long refused = 0; const auto& [width, height, shown] : cases) {
+        // A refused picture is never handed to a decoder, so busy ones do not delay its line.
+        auto busy = std::make_optional<BusyDecoders>();
+        play();
+        watchToTheEnd();
+        refused += shown ? 0 : 1;
+        EXPECT_TRUE(runUntil([&] { return damagedPictures() == refused; })) << width;
+        busy.reset();
+        if (shown) {
+            EXPECT_TRUE(runUntil(showsPicture)) << width;
+        }
+        settle();
+        EXPECT_EQ(showsPicture(), shown) << width;
+        EXPECT_EQ(damagedPictures(), refused) << width;
+        tap("houseAdClose");
+    }
 }
 
 TEST_F(HouseAdTest, AWindowThatGoesWhileItsPictureDecodesHearsNothingOfIt) {

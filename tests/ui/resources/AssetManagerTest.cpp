@@ -1,7 +1,9 @@
 #include "config/constants/WindowType.hpp"
+#include "engine/text/BitmapFont.hpp"
 #include "engine/text/BitmapFonts.hpp"
 #include "framework/fixtures/LogRecorder.hpp"
 #include "platform/device/Device.hpp"
+#include "platform/fixtures/BusyDecoders.hpp"
 #include "platform/fixtures/TestServer.hpp"
 #include "platform/graphics/AppWindow.hpp"
 #include "ui/fixtures/ResourceTest.hpp"
@@ -173,6 +175,25 @@ TEST_F(AssetManagerTest, TheShippedGroupGivesImagesClipsAndFonts) {
     LogRecorder log;
     EXPECT_EQ(global->createImage("nothing")->texture(), nullptr);
     EXPECT_THAT(log.lines(), ElementsAre(EndsWith("createImage not found resource :  nothing")));
+}
+
+TEST_F(AssetManagerTest, PlainPicturesAreDecodedAheadBesideTheLoopAndAFontsPageStaysOffTheGpu) {
+    (void)capture();
+    m_assets.enqueue(writeScratch("letters.xml", R"(<font><info face='letters' size='16'/>
+        <pages><page id='0' file='letters.png'/></pages>
+        <chars><char id='65' x='0' y='0' width='16' height='16' xadvance='16'/></chars></font>)"));
+    m_assets.enqueueBuiltIn("letters.png", Bitmap(16, 16, Pixel::of(0xFF0000)).encodePng());
+    m_assets.enqueue(writeScratch("shown.png", png()));
+    auto busy = std::make_optional<BusyDecoders>();
+    load();
+    EXPECT_TRUE(m_assets.getTexture("shown")->page().isOnGpu());
+    EXPECT_FALSE(m_assets.getTexture("letters")->page().isOnGpu());
+    const engine::BitmapFont* font = engine::BitmapFonts::instance().find("letters");
+    ASSERT_NE(font, nullptr);
+    busy.reset();
+    stage().add<Image>(m_assets.getTexture("shown")).setSize({40, 40});
+    EXPECT_EQ(colorAt({20, 20}), 0xFF0000);
+    EXPECT_EQ(font->rasterize('A', 16, 0).bitmap.pixel(8, 8), Pixel::of(0xFF0000));
 }
 
 TEST_F(AssetManagerTest, ANameBelongsToItsFirstRegistration) {
