@@ -296,6 +296,15 @@ TEST_F(PurchaseTest, AConsumptionReportedWithoutATokenIsCreditedOnce) {
     }
 }
 
+TEST_F(PurchaseTest, TheServerHearsOfTheDeliveryByTheOrderNumberThatTheListingShowedWhereTheReportLacksIt) {
+    phone.account.copies = {.reportedWithNumber = false, .consumedWithNumber = false};
+    startOnPhone();
+    buy(superCash2500);
+
+    EXPECT_EQ(superCash(), 2500);
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+}
+
 TEST_F(PurchaseTest, AnEarlierVersionsNoteByTheOrderNumberMatchesACopyThatLacksItOnceAnotherHasShownIt) {
     phone.account.copies = {.reportedWithNumber = false, .consumedWithNumber = false};
     startOnPhone();

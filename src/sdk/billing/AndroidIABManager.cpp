@@ -203,7 +203,7 @@ void AndroidIABManager::deliver(const Purchase& purchase, const PurchaseName& na
     goods->credit();
 
     // The store has forgotten the purchase, so from now on only the save remembers it.
-    m_unsavedOrders.push_back(purchase.orderId);
+    m_unsavedOrders.push_back(name.orderId.empty() ? purchase.orderId : name.orderId);
     SystemManager::saveModel(model::LoginModelLocator::instance());
     SaveFile::instance().commit();
     goods->present();
