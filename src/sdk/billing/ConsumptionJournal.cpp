@@ -1,54 +1,14 @@
 #include "sdk/billing/ConsumptionJournal.hpp"
 
-#include "platform/storage/KeyValueStores.hpp"
 #include "platform/storage/SaveFile.hpp"
 
 #include <algorithm>
 
 namespace ruvid::sdk {
 
-using platform::KeyValueStores;
 using platform::Purchase;
-using platform::StoreData;
 
 namespace {
-
-/// Purchases kept by their order numbers, as the version before last kept them all, and those kept by the
-/// digests of their tokens, where that version does not look: it would take them for order numbers.
-struct Stores {
-    std::string_view byOrder;
-    std::string_view byToken;
-};
-
-constexpr Stores notedStores{.byOrder = "consuming", .byToken = "consumingByToken"};
-constexpr Stores paidOutStores{.byOrder = "consumed", .byToken = "consumedByToken"};
-/// The digest of the token of each purchase that the stores above keep by its order number.
-constexpr std::string_view tokensStore = "purchaseTokens";
-
-using Entry = std::pair<PurchaseName, StoreData::Value>;
-
-/// An earlier version kept an empty order number as paid out with the first purchase without one that it
-/// credited, and so took every later one as paid; and one of nothing but spaces for a real one. Neither names
-/// a purchase.
-std::vector<Entry> readStores(Stores stores) {
-    const StoreData tokens = KeyValueStores::instance().read(tokensStore);
-    const StoreData byOrder = KeyValueStores::instance().read(stores.byOrder);
-    const StoreData byToken = KeyValueStores::instance().read(stores.byToken);
-    std::vector<Entry> entries;
-    for (const auto& [orderId, value] : byOrder.entries())
-        if (PurchaseName::isOrderNumber(orderId))
-            entries.emplace_back(
-                PurchaseName{.orderId = orderId, .tokenDigest = tokens.text(orderId).value_or("")}, value);
-    for (const auto& [digest, value] : byToken.entries())
-        if (!digest.empty())
-            entries.emplace_back(PurchaseName{.orderId = {}, .tokenDigest = digest}, value);
-    return entries;
-}
-
-const std::string* productOf(const StoreData::Value& value) {
-    const auto* itemId = std::get_if<std::string>(&value);
-    return itemId && !itemId->empty() ? itemId : nullptr;
-}
 
 bool namesAny(const std::vector<PurchaseName>& names, const PurchaseName& name) {
     return std::ranges::any_of(names,
@@ -64,14 +24,10 @@ std::vector<PurchaseName> namesOf(const platform::Billing::Purchases& purchases)
 } // namespace
 
 ConsumptionJournal::ConsumptionJournal() {
-    for (const auto& [name, value] : readStores(notedStores))
-        if (const auto* itemId = std::get_if<std::string>(&value))
-            m_ofEarlierRuns.push_back({.name = name, .itemId = *itemId});
-    for (const auto& [name, value] : readStores(paidOutStores))
-        if (const std::string* itemId = productOf(value))
-            m_paidOut.push_back({.name = name, .itemId = *itemId});
-        else if (!name.orderId.empty())
-            m_settledBefore.insert(name.orderId);
+    JournalSave::Content saved = JournalSave::read();
+    m_ofEarlierRuns = std::move(saved.noted);
+    m_paidOut = std::move(saved.paidOut);
+    m_settledBefore = std::move(saved.settledBefore);
 }
 
 bool ConsumptionJournal::holds(const Entries& entries, const PurchaseName& name) {
@@ -140,37 +96,10 @@ std::optional<PurchaseName> ConsumptionJournal::nameReported(const Purchase& rep
 }
 
 void ConsumptionJournal::write() const {
-    StoreData tokens;
-    const auto keep = [&](StoreData& byOrder, StoreData& byToken, const Entry& entry, bool byBoth) {
-        const auto& [name, itemId] = entry;
-        if (!name.orderId.empty()) {
-            byOrder.setText(name.orderId, itemId);
-            if (!name.tokenDigest.empty())
-                tokens.setText(name.orderId, name.tokenDigest);
-        }
-        if (name.orderId.empty() || (byBoth && !name.tokenDigest.empty()))
-            byToken.setText(name.tokenDigest, itemId);
-    };
-
-    StoreData notedByOrder;
-    StoreData notedByToken;
-    for (const Entries* entries : {&m_ofEarlierRuns, &m_ofThisRun})
-        for (const Entry& entry : *entries)
-            keep(notedByOrder, notedByToken, entry, false);
-
-    StoreData paidOutByOrder;
-    StoreData paidOutByToken;
-    for (const std::string& orderId : m_settledBefore)
-        paidOutByOrder.setText(orderId, "");
-    for (const Entry& entry : m_paidOut)
-        keep(paidOutByOrder, paidOutByToken, entry, true);
-
-    auto& stores = KeyValueStores::instance();
-    stores.write(notedStores.byOrder, std::move(notedByOrder));
-    stores.write(notedStores.byToken, std::move(notedByToken));
-    stores.write(paidOutStores.byOrder, std::move(paidOutByOrder));
-    stores.write(paidOutStores.byToken, std::move(paidOutByToken));
-    stores.write(tokensStore, std::move(tokens));
+    JournalSave::Content content{
+        .noted = m_ofEarlierRuns, .paidOut = m_paidOut, .settledBefore = m_settledBefore};
+    std::ranges::copy(m_ofThisRun, std::back_inserter(content.noted));
+    JournalSave::write(content);
 }
 
 } // namespace ruvid::sdk

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services/Billing.hpp"
-#include "sdk/billing/PurchaseName.hpp"
+#include "sdk/billing/JournalSave.hpp"
 
 #include <optional>
 #include <set>
@@ -23,24 +23,15 @@ namespace ruvid::sdk {
 /// listed copy that shows both. One that has neither is never noted nor kept as paid out: only the report of
 /// its consumption credits it.
 ///
-/// The save keeps what the version before reads, as that version would have kept it: a note under the order
-/// number where the noted copy shows one, else under the token's digest; a purchase paid out under both,
-/// since that version names a copy by its order number where it shows one, and by the digest only where it
-/// does not. Apart, where no earlier version looks, is the token's digest of each purchase kept by its order
-/// number. So the version before reads a save of this one as one of its own, and this one reads back whatever
-/// that one struck out or added, with the tokens that this one knew. What cannot be had: the version before
-/// takes a blank order number for a real one, so it misses the note of such a purchase and may credit it
-/// twice; and where copies disagree it gives one purchase two names whatever it reads. A note or an order
-/// paid out that an earlier version kept by the number alone is known here by that number only, until a
-/// listed copy shows it with the token: a listing that leaves the number out takes such a note for consumed.
+/// `JournalSave` keeps all this where the version before reads it. A note or an order paid out that an
+/// earlier version kept by the number alone is known here by that number, until a listed copy shows it with
+/// the token: a listing that leaves the number out takes such a note for consumed. What cannot be had: the
+/// version before takes a blank order number for a real one, so it misses the note of such a purchase and may
+/// credit it twice; and where copies disagree it gives one purchase two names whatever it reads.
 class ConsumptionJournal {
 public:
     using Purchases = platform::Billing::Purchases;
-
-    struct Entry {
-        PurchaseName name;
-        std::string itemId;
-    };
+    using Entry = JournalEntry;
 
     /// Reads what earlier runs have left.
     ConsumptionJournal();
@@ -66,7 +57,7 @@ public:
                                                            const Purchases& listed) const;
 
 private:
-    using Entries = std::vector<Entry>;
+    using Entries = JournalSave::Entries;
 
     [[nodiscard]] static bool holds(const Entries& entries, const PurchaseName& name);
     void write() const;

@@ -315,14 +315,16 @@ private:
         return fmt::format("{}", fmt::join(faults, "; "));
     }
 
-    /// By its order number, or by the digest of its token.
+    /// By the digest of its token, or by its order number unless that is another token's.
     static bool isKeptAsPaidOut(const platform::Purchase& purchase) {
         const auto& stores = platform::KeyValueStores::instance();
         const std::string token =
             nlohmann::json::parse(purchase.json).at("purchaseToken").template get<std::string>();
-        return (!purchase.orderId.empty() &&
-                stores.read("consumed").text(purchase.orderId).value_or("") != "") ||
-               stores.read("consumedByToken").contains(platform::sha256Hex(asBytes(token)));
+        const std::string digest = platform::sha256Hex(asBytes(token));
+        const std::string& orderId = purchase.orderId;
+        return stores.read("consumedByToken").contains(digest) ||
+               (!orderId.empty() && stores.read("consumed").text(orderId).value_or("") != "" &&
+                stores.read("purchaseTokens").text(orderId).value_or(digest) == digest);
     }
 
     static int superCash() { return static_cast<int>(LoginModelLocator::instance().moneyValue->toNumber()); }
@@ -403,7 +405,13 @@ INSTANTIATE_TEST_SUITE_P(
               .copies = {.consumedWithToken = false}},
         Shape{.name = "TwoOfOneProductWhoseConsumptionsAreReportedWithoutTokens",
               .products = {pack, pack},
-              .copies = {.consumedWithToken = false}}),
+              .copies = {.consumedWithToken = false}},
+        Shape{.name = "TwoOfOneProductUnderOneOrderNumber",
+              .products = {pack, pack},
+              .orderNumbers = {"GPA.1"}},
+        Shape{.name = "TwoOfTwoProductsUnderOneOrderNumber",
+              .products = {pack, otherPack},
+              .orderNumbers = {"GPA.1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
