@@ -35,14 +35,17 @@ bool ConsumptionJournal::holds(const Entries& entries, const PurchaseName& name)
                                [&](const Entry& entry) { return entry.name.isOfSamePurchase(name); });
 }
 
+bool ConsumptionJournal::knows(const PurchaseName& name) const {
+    return holds(m_ofEarlierRuns, name) || holds(m_ofThisRun, name) || isPaidOut(name);
+}
+
 bool ConsumptionJournal::isPaidOut(const PurchaseName& name) const {
     return holds(m_paidOut, name);
 }
 
 void ConsumptionJournal::asked(const Purchase& purchase) {
     const PurchaseName name = PurchaseName::of(purchase);
-    if (name.empty() || holds(m_ofEarlierRuns, name) || holds(m_ofThisRun, name) || isPaidOut(name) ||
-        m_settledBefore.contains(name.orderId))
+    if (name.empty() || knows(name) || m_settledBefore.contains(name.orderId))
         return;
     m_ofThisRun.push_back({.name = name, .itemId = purchase.itemId});
     write();
@@ -55,19 +58,22 @@ void ConsumptionJournal::paidOut(const PurchaseName& name, const std::string& it
     for (Entries* noted : {&m_ofEarlierRuns, &m_ofThisRun})
         std::erase_if(*noted, [&](const Entry& entry) { return entry.name.isOfSamePurchase(name); });
     m_settledBefore.erase(name.orderId);
-    m_paidOut.push_back({.name = name, .itemId = itemId});
+    const auto paid = std::ranges::find_if(
+        m_paidOut, [&](const Entry& entry) { return entry.name.isOfSamePurchase(name); });
+    if (paid == m_paidOut.end())
+        m_paidOut.push_back({.name = name, .itemId = itemId});
+    else
+        paid->name.learn(name);
     write();
 }
 
 std::vector<ConsumptionJournal::Entry> ConsumptionJournal::owedAfter(const Purchases& listed) {
     const std::vector<PurchaseName> names = namesOf(listed);
-    bool learned = false;
-    for (Entries* entries : {&m_ofEarlierRuns, &m_ofThisRun, &m_paidOut})
-        for (Entry& entry : *entries)
-            for (const PurchaseName& name : names)
-                if (entry.name.isOfSamePurchase(name))
-                    learned = entry.name.learn(name) || learned;
-    if (learned)
+    bool forgot = false;
+    for (const PurchaseName& name : names)
+        forgot = forgetTokenShownElsewhere(name) || forgot;
+    const bool learned = learnFrom(names);
+    if (learnTokensOfNumbersOnly(listed, names) || learned || forgot)
         write();
 
     std::vector<Entry> owed;
@@ -76,9 +82,69 @@ std::vector<ConsumptionJournal::Entry> ConsumptionJournal::owedAfter(const Purch
     return owed;
 }
 
+bool ConsumptionJournal::learnFrom(const std::vector<PurchaseName>& listed) {
+    bool learned = false;
+    for (Entries* entries : {&m_ofEarlierRuns, &m_ofThisRun, &m_paidOut})
+        for (Entry& entry : *entries)
+            for (const PurchaseName& name : listed)
+                if (entry.name.isOfSamePurchase(name))
+                    learned = entry.name.learn(name) || learned;
+    return learned;
+}
+
+/// An earlier version noted a purchase by its order number alone, and a listing that leaves the numbers out
+/// names it only by a token that the journal has never seen. The store holds one purchase of a product until
+/// it is consumed, so where such a note and such a copy are the only ones of their product, the copy is of
+/// the noted purchase: it is still held, and will be credited once, when it is consumed. What this cannot
+/// tell: a note whose purchase the store consumed while the report died, and a new purchase of the product
+/// listed before any listing in this version credited the note. Those two are taken for one, until a copy
+/// shows the new one's order number.
+bool ConsumptionJournal::learnTokensOfNumbersOnly(const Purchases& listed,
+                                                  const std::vector<PurchaseName>& names) {
+    const auto isNumberOnly = [&](const Entry& note) {
+        return note.name.tokenDigest.empty() && !namesAny(names, note.name);
+    };
+    bool learned = false;
+    for (Entry& note : m_ofEarlierRuns) {
+        if (!isNumberOnly(note) || std::ranges::count_if(m_ofEarlierRuns, [&](const Entry& other) {
+                                       return other.itemId == note.itemId && isNumberOnly(other);
+                                   }) != 1)
+            continue;
+        std::vector<const PurchaseName*> unknown;
+        for (std::size_t at = 0; at < listed.size(); ++at)
+            if (const PurchaseName& name = names[at]; listed[at].itemId == note.itemId &&
+                                                      name.orderId.empty() && !name.tokenDigest.empty() &&
+                                                      !knows(name))
+                unknown.push_back(&name);
+        if (unknown.size() == 1)
+            learned = note.name.learn(*unknown.front()) || learned;
+    }
+    return learned;
+}
+
+/// The store gives a purchase one order number. A copy that shows a token under another number than the one
+/// that the journal took it for has shown that the journal took the token of another purchase for that
+/// number's, from a listing that left the numbers out: the two were bought apart, and the note of the number,
+/// or its order paid out, goes by the number alone again.
+bool ConsumptionJournal::forgetTokenShownElsewhere(const PurchaseName& copy) {
+    if (copy.orderId.empty() || copy.tokenDigest.empty())
+        return false;
+    bool forgot = false;
+    for (Entries* entries : {&m_ofEarlierRuns, &m_ofThisRun, &m_paidOut})
+        for (Entry& entry : *entries)
+            if (entry.name.tokenDigest == copy.tokenDigest && !entry.name.orderId.empty() &&
+                entry.name.orderId != copy.orderId) {
+                entry.name.tokenDigest.clear();
+                forgot = true;
+            }
+    return forgot;
+}
+
 std::optional<PurchaseName> ConsumptionJournal::nameReported(const Purchase& reported,
-                                                             const Purchases& listed) const {
+                                                             const Purchases& listed) {
     PurchaseName name = PurchaseName::of(reported);
+    if (forgetTokenShownElsewhere(name))
+        write();
     bool known = false;
     const auto learnFrom = [&](const PurchaseName& other) {
         if (name.isOfSamePurchase(other)) {

@@ -25,7 +25,7 @@ namespace ruvid::sdk {
 ///
 /// `JournalSave` keeps all this where the version before reads it. A note or an order paid out that an
 /// earlier version kept by the number alone is known here by that number, until a listed copy shows it with
-/// the token: a listing that leaves the number out takes such a note for consumed. What cannot be had: the
+/// the token, or is the only copy that it can be (`learnTokensOfNumbersOnly`). What cannot be had: the
 /// version before takes a blank order number for a real one, so it misses the note of such a purchase and may
 /// credit it twice; and where copies disagree it gives one purchase two names whatever it reads.
 class ConsumptionJournal {
@@ -42,7 +42,8 @@ public:
 
     [[nodiscard]] bool isPaidOut(const PurchaseName& name) const;
 
-    /// Rides with the next commit, which has to be the credit's.
+    /// Rides with the next commit, which has to be the credit's. Strikes every note of the purchase, also
+    /// where it was paid out before, as under another copy's name.
     void paidOut(const PurchaseName& name, const std::string& itemId);
 
     /// Learns what the listing shows of the purchases that the journal knows, and gives those that earlier
@@ -54,12 +55,17 @@ public:
     /// the game cannot name it: its receipt shows no token, and no purchase that the game knows has its order
     /// number.
     [[nodiscard]] std::optional<PurchaseName> nameReported(const platform::Purchase& reported,
-                                                           const Purchases& listed) const;
+                                                           const Purchases& listed);
 
 private:
     using Entries = JournalSave::Entries;
 
     [[nodiscard]] static bool holds(const Entries& entries, const PurchaseName& name);
+    [[nodiscard]] bool knows(const PurchaseName& name) const;
+    [[nodiscard]] bool forgetTokenShownElsewhere(const PurchaseName& copy);
+    [[nodiscard]] bool learnFrom(const std::vector<PurchaseName>& listed);
+    [[nodiscard]] bool learnTokensOfNumbersOnly(const Purchases& listed,
+                                                const std::vector<PurchaseName>& names);
     void write() const;
 
     // An honest journal holds a note or two and one or two entries for each purchase ever paid out, so a

@@ -82,6 +82,10 @@ struct Shape {
     std::vector<std::string> products;
     std::vector<std::string> orderNumbers{"GPA.{}"};
     StoreAccount::Copies copies{};
+    /// Whether the game's first process is the version before last, which kept each purchase under one name:
+    /// its order number where the copy showed one, else the digest of its token. The version before keeps
+    /// what this one keeps, but for purchases that share an order number.
+    bool firstRunIsTheVersionBeforeLast = false;
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) {
@@ -98,6 +102,35 @@ std::filesystem::path makeSavesDirectory(const std::filesystem::path& otherwise)
     std::string name = "/dev/shm/ruvid-saves-XXXXXX";
     return std::filesystem::is_directory("/dev/shm") && mkdtemp(name.data()) ? std::filesystem::path(name)
                                                                              : otherwise;
+}
+
+/// The save as the version before last would have left it: each purchase under one name, and no link
+/// between the order number and the token.
+void rewriteAsTheVersionBeforeLast() {
+    auto& stores = platform::KeyValueStores::instance();
+    const platform::StoreData tokens = stores.read("purchaseTokens");
+    const platform::StoreData orders = stores.read("purchaseOrders");
+    for (const auto& [byOrder, byToken] :
+         {std::pair{"consuming", "consumingByToken"}, {"consumed", "consumedByToken"}}) {
+        platform::StoreData numbered = stores.read(byOrder);
+        const auto isNumbered = [&](const std::string& digest) {
+            return std::ranges::any_of(numbered.entries(),
+                                       [&](const auto& entry) { return tokens.text(entry.first) == digest; });
+        };
+        platform::StoreData unnumbered;
+        const platform::StoreData byDigest = stores.read(byToken);
+        for (const auto& [digest, value] : byDigest.entries()) {
+            const std::string& itemId = std::get<std::string>(value);
+            if (const auto orderId = orders.text(digest))
+                numbered.setText(*orderId, itemId);
+            else if (!isNumbered(digest))
+                unnumbered.setText(digest, itemId);
+        }
+        stores.write(byOrder, std::move(numbered));
+        stores.write(byToken, std::move(unnumbered));
+    }
+    stores.write("purchaseTokens", {});
+    stores.write("purchaseOrders", {});
 }
 
 std::string describe(const Sequence& sequence) {
@@ -149,6 +182,7 @@ private:
         phone.account.orderNumbers = GetParam().orderNumbers;
         phone.account.copies = GetParam().copies;
         bought = 0;
+        upgraded = !GetParam().firstRunIsTheVersionBeforeLast;
         log.emplace();
         startGame();
     }
@@ -170,6 +204,8 @@ private:
 
     void crash() {
         restartProcess();
+        if (!std::exchange(upgraded, true))
+            rewriteAsTheVersionBeforeLast();
         startGame();
     }
 
@@ -342,6 +378,8 @@ private:
     const std::filesystem::path saves = makeSavesDirectory(storage());
     Phone phone;
     std::size_t bought = 0;
+    /// Whether this version has started on the save.
+    bool upgraded = true;
     std::optional<LogRecorder> log;
 };
 
@@ -411,7 +449,26 @@ INSTANTIATE_TEST_SUITE_P(
               .orderNumbers = {"GPA.1"}},
         Shape{.name = "TwoOfTwoProductsUnderOneOrderNumber",
               .products = {pack, otherPack},
-              .orderNumbers = {"GPA.1"}}),
+              .orderNumbers = {"GPA.1"}},
+        Shape{.name = "OnePurchaseOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack},
+              .firstRunIsTheVersionBeforeLast = true},
+        Shape{.name = "TwoOfTwoProductsOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack, otherPack},
+              .orderNumbers = {"GPA.{}", ""},
+              .firstRunIsTheVersionBeforeLast = true},
+        Shape{.name = "TwoOfOneProductListedWithoutTheirNumbersOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack, pack},
+              .copies = {.listedWithNumberLater = false},
+              .firstRunIsTheVersionBeforeLast = true},
+        Shape{.name = "ListedWithoutItsNumberOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack},
+              .copies = {.listedWithNumberLater = false},
+              .firstRunIsTheVersionBeforeLast = true},
+        Shape{.name = "ListedAndReportedWithoutItsNumberOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack},
+              .copies = {.listedWithNumberLater = false, .consumedWithNumber = false},
+              .firstRunIsTheVersionBeforeLast = true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
