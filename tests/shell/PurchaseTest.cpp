@@ -131,6 +131,24 @@ protected:
         platform::SaveFile::instance().commit();
     }
 
+    /// Orders a pack of 2500 and ends the process once the store has been asked to consume it. Then starts
+    /// again, where the listing that follows the consumption overtakes its report, and `meanwhile` comes
+    /// between the two.
+    void startAgainOnAListingThatOvertakesTheReport(const std::function<void()>& meanwhile) {
+        startOnPhone();
+        order(superCash2500);
+        crashOnceReached(
+            [](const auto& logged) { return countOf(logged, "Waiting for consume response...") > 0; });
+        ASSERT_THAT(phone.account.held, SizeIs(1));
+
+        phone.install();
+        Phone::store().consumeSucceeded.connect([meanwhile] {
+            Phone::store().inventoryLoaded.emit({});
+            meanwhile();
+        });
+        start();
+    }
+
     /// Starts again on a listing that still names what was paid, which the store refuses to consume again.
     [[nodiscard]] bool startOnAStaleListing() {
         restartProcess();
@@ -313,6 +331,38 @@ TEST_F(PurchaseTest, AConsumptionReportedWithoutATokenIsCreditedOnce) {
     }
 }
 
+TEST_F(PurchaseTest,
+       AReportThatNamesNothingLeavesANotedPurchaseToItsNoteThoughOneThatCannotBeNamedWasAskedFor) {
+    phone.account.orderNumbers = {""};
+    phone.account.copies = {.consumedWithToken = false, .receiptWithToken = false};
+    phone.install();
+    ScriptedStore& store = Phone::store();
+    store.stepped = true;
+    start();
+    // The store takes back the purchase that cannot be named, and consumes a noted one of the same product.
+    buy(superCash2500);
+    store.list(ScriptedStore::Listing::Fresh);
+    settle();
+    store.answerConsumption(ScriptedStore::Answer::NotOwned);
+    settle();
+    phone.account.copies.receiptWithToken = true;
+    buy(superCash2500);
+    store.list(ScriptedStore::Listing::Fresh);
+    settle();
+    store.answerConsumption(ScriptedStore::Answer::Consumed);
+    settle();
+    store.deliverReport(ScriptedStore::Report::Arrives);
+    settle();
+    EXPECT_EQ(superCash(), 0);
+
+    phone.account.stale.clear();
+    for (int run = 0; run < 2; ++run) {
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), 2500);
+    }
+}
+
 TEST_F(PurchaseTest, TheServerHearsOfTheDeliveryByTheOrderNumberThatTheListingShowedWhereTheReportLacksIt) {
     phone.account.copies = {.reportedWithNumber = false, .consumedWithNumber = false};
     startOnPhone();
@@ -430,16 +480,17 @@ TEST_F(PurchaseTest, AConsumptionReportedWithoutItsPurchaseIsCreditedAtTheNextSt
 }
 
 TEST_F(PurchaseTest, AnEarlierRunsPurchaseListedAsGoneWhileItIsConsumedIsCreditedOnce) {
-    startOnPhone();
-    order(superCash2500);
-    crashOnceReached(
-        [](const auto& logged) { return countOf(logged, "Waiting for consume response...") > 0; });
-    ASSERT_THAT(phone.account.held, SizeIs(1));
+    startAgainOnAListingThatOvertakesTheReport([] {});
+    EXPECT_EQ(superCash(), 2500);
+}
 
-    // The listing that follows the consumption overtakes its report.
-    phone.install();
-    Phone::store().consumeSucceeded.connect([] { Phone::store().inventoryLoaded.emit({}); });
-    start();
+TEST_F(PurchaseTest, AVerificationAnsweredOnceItsPurchaseIsListedAsGoneAddsNothingToAReportThatNamesNothing) {
+    phone.account.orderNumbers = {""};
+    phone.account.copies.consumedWithToken = false;
+    // The game server answers a verification of the listing before, which finds no purchase of the
+    // product listed.
+    startAgainOnAListingThatOvertakesTheReport(
+        [] { AndroidIABManager::instance().consumeSpell("com.plovix.ruvid.2500"); });
     EXPECT_EQ(superCash(), 2500);
 }
 

@@ -1,5 +1,6 @@
 #include "sdk/billing/ConsumptionJournal.hpp"
 
+#include "platform/data/Crypto.hpp"
 #include "platform/storage/SaveFile.hpp"
 
 #include <algorithm>
@@ -45,7 +46,17 @@ bool ConsumptionJournal::isPaidOut(const PurchaseName& name) const {
 
 void ConsumptionJournal::asked(const Purchase& purchase) {
     const PurchaseName name = PurchaseName::of(purchase);
-    if (name.empty() || knows(name) || m_settledBefore.contains(name.orderId))
+    if (name.empty()) {
+        // One that no listing named has no receipt, and the store can only refuse it.
+        if (!purchase.json.empty())
+            m_unnamedAsked[purchase.itemId].insert(platform::sha256Hex(asBytes(purchase.json)));
+        return;
+    }
+    if (std::ranges::none_of(m_namedAsked, [&](const Entry& asked) {
+            return asked.name == name && asked.itemId == purchase.itemId;
+        }))
+        m_namedAsked.push_back({.name = name, .itemId = purchase.itemId});
+    if (knows(name) || m_settledBefore.contains(name.orderId))
         return;
     m_ofThisRun.push_back({.name = name, .itemId = purchase.itemId});
     write();
@@ -156,9 +167,30 @@ std::optional<PurchaseName> ConsumptionJournal::nameReported(const Purchase& rep
         for (const Entry& entry : *entries)
             learnFrom(entry.name);
     std::ranges::for_each(namesOf(listed), learnFrom);
-    if (name.tokenDigest.empty() && !known)
+    if (name.tokenDigest.empty() && !known && !takesUnnamedConsumption(reported))
         return std::nullopt;
     return name;
+}
+
+/// A purchase that the game cannot name has been consumed, unless the report is of a noted purchase of the
+/// same product, which its note pays at the next start. The store holds one purchase of a product at a time,
+/// so the two are seldom under way together. The report's receipt tells which one it is, where it is the
+/// listed one.
+bool ConsumptionJournal::takesUnnamedConsumption(const Purchase& reported) {
+    const std::string& itemId = reported.itemId;
+    const auto unnamed = m_unnamedAsked.find(itemId);
+    const bool noteUnderWay = std::ranges::any_of(m_namedAsked, [&](const Entry& asked) {
+        return asked.itemId == itemId &&
+               (holds(m_ofEarlierRuns, asked.name) || holds(m_ofThisRun, asked.name));
+    });
+    if (unnamed == m_unnamedAsked.end() || noteUnderWay)
+        return false;
+    std::set<std::string>& receipts = unnamed->second;
+    const auto listed = receipts.find(platform::sha256Hex(asBytes(reported.json)));
+    receipts.erase(listed != receipts.end() ? listed : receipts.begin());
+    if (receipts.empty())
+        m_unnamedAsked.erase(unnamed);
+    return true;
 }
 
 void ConsumptionJournal::write() const {

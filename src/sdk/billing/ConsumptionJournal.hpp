@@ -3,6 +3,7 @@
 #include "platform/services/Billing.hpp"
 #include "sdk/billing/JournalSave.hpp"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -20,8 +21,8 @@ namespace ruvid::sdk {
 /// anything, since a listing may be stale and a refusal may pass.
 ///
 /// Each purchase goes by its `PurchaseName`, and the journal learns its token and its order number from every
-/// listed copy that shows both. One that has neither is never noted nor kept as paid out: only the report of
-/// its consumption credits it.
+/// listed copy that shows both. One that has neither cannot be noted nor kept as paid out: the report of its
+/// consumption alone credits it, and a crash before that report loses it.
 ///
 /// `JournalSave` keeps all this where the version before reads it. A note or an order paid out that an
 /// earlier version kept by the number alone is known here by that number, until a listed copy shows it with
@@ -51,9 +52,9 @@ public:
     /// will be verified again.
     [[nodiscard]] std::vector<Entry> owedAfter(const Purchases& listed);
 
-    /// The purchase that a report of a consumption names, as this journal and the listing know it. None when
-    /// the game cannot name it: its receipt shows no token, and no purchase that the game knows has its order
-    /// number.
+    /// The purchase that a report of a consumption stands for, as this journal and the listing know it. None
+    /// when the game cannot tell: its receipt shows no token, no purchase that the game knows has its order
+    /// number, and the report may be of a noted purchase, which its note pays.
     [[nodiscard]] std::optional<PurchaseName> nameReported(const platform::Purchase& reported,
                                                            const Purchases& listed);
 
@@ -62,6 +63,7 @@ private:
 
     [[nodiscard]] static bool holds(const Entries& entries, const PurchaseName& name);
     [[nodiscard]] bool knows(const PurchaseName& name) const;
+    [[nodiscard]] bool takesUnnamedConsumption(const platform::Purchase& reported);
     [[nodiscard]] bool forgetTokenShownElsewhere(const PurchaseName& copy);
     [[nodiscard]] bool learnFrom(const std::vector<PurchaseName>& listed);
     [[nodiscard]] bool learnTokensOfNumbersOnly(const Purchases& listed,
@@ -73,6 +75,12 @@ private:
     Entries m_ofEarlierRuns;
     Entries m_ofThisRun;
     Entries m_paidOut;
+
+    /// What the store has been asked to consume in this run, each purchase once however often its receipt is
+    /// verified: those that have a name, and of each product the digests of the receipts of those that have
+    /// none and are not yet paid out. The store reports a consumption only to the run that asked for it.
+    Entries m_namedAsked;
+    std::map<std::string, std::set<std::string>, std::less<>> m_unnamedAsked;
 
     /// Orders that an earlier version kept as settled without their product: it settled those that it had
     /// credited, and also some that the store had refused to consume for the moment. So they are noted no

@@ -104,6 +104,14 @@ std::filesystem::path makeSavesDirectory(const std::filesystem::path& otherwise)
                                                                              : otherwise;
 }
 
+/// The receipt's token, which the store knows a purchase by. None when the receipt has none of its own.
+std::optional<std::string> tokenOf(const platform::Purchase& purchase) {
+    const nlohmann::json receipt = nlohmann::json::parse(purchase.json, nullptr, false);
+    if (!receipt.is_object() || !receipt.contains("purchaseToken") || !receipt["purchaseToken"].is_string())
+        return std::nullopt;
+    return receipt["purchaseToken"].get<std::string>();
+}
+
 /// The save as the version before last would have left it: each purchase under one name, and no link
 /// between the order number and the token.
 void rewriteAsTheVersionBeforeLast() {
@@ -339,7 +347,16 @@ private:
             for (const platform::Purchase& purchase : *purchases) {
                 const std::string name =
                     fmt::format("{} of {}", purchase.developerPayload, amountOf(purchase.itemId));
-                if (isKeptAsPaidOut(purchase)) {
+                const std::optional<std::string> token = tokenOf(purchase);
+                // Nothing keeps one that cannot be named: the report of its consumption alone credits it.
+                if (!token) {
+                    if (std::ranges::any_of(account.reported, [&](const platform::Purchase& reported) {
+                            return ScriptedStore::isSame(reported, purchase);
+                        })) {
+                        credited.push_back(name + ", reported");
+                        worth += amountOf(purchase.itemId);
+                    }
+                } else if (isKeptAsPaidOut(purchase, *token)) {
                     credited.push_back(name);
                     worth += amountOf(purchase.itemId);
                 } else if (paid) {
@@ -352,10 +369,8 @@ private:
     }
 
     /// By the digest of its token, or by its order number unless that is another token's.
-    static bool isKeptAsPaidOut(const platform::Purchase& purchase) {
+    static bool isKeptAsPaidOut(const platform::Purchase& purchase, const std::string& token) {
         const auto& stores = platform::KeyValueStores::instance();
-        const std::string token =
-            nlohmann::json::parse(purchase.json).at("purchaseToken").template get<std::string>();
         const std::string digest = platform::sha256Hex(asBytes(token));
         const std::string& orderId = purchase.orderId;
         return stores.read("consumedByToken").contains(digest) ||
@@ -450,6 +465,14 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{.name = "TwoOfTwoProductsUnderOneOrderNumber",
               .products = {pack, otherPack},
               .orderNumbers = {"GPA.1"}},
+        Shape{.name = "OnePurchaseThatCannotBeNamed",
+              .products = {pack},
+              .orderNumbers = {""},
+              .copies = {.receiptWithToken = false}},
+        Shape{.name = "TwoOfOneProductThatCannotBeNamed",
+              .products = {pack, pack},
+              .orderNumbers = {""},
+              .copies = {.receiptWithToken = false}},
         Shape{.name = "OnePurchaseOnTheSaveOfTheVersionBeforeLast",
               .products = {pack},
               .firstRunIsTheVersionBeforeLast = true},
