@@ -1,3 +1,4 @@
+#include "config/GameConfig.hpp"
 #include "framework/text/StringUtils.hpp"
 #include "model/account/UserModelLocator.hpp"
 #include "platform/data/Crypto.hpp"
@@ -85,9 +86,12 @@ TEST_F(SignInTest, AServerWithoutAUsableConfigurationEndsTheLogin) {
     const std::string path = "/zone/media/config.xml";
     standIn().script(path, {.status = 404});
     standIn().script(path, {.body = "<config><LoginAddress>"});
+    standIn().script(
+        path, {.body = grownTo("<config></config>", "</config>", config::GameConfig::largestFile + 1)});
     writeScratch("media/config.xml", "<config/>");
 
-    for (const std::string& server : {standIn().url("/zone"), standIn().url("/zone"), scratch().string()}) {
+    const std::string zone = standIn().url("/zone");
+    for (const std::string& server : {zone, zone, zone, scratch().string()}) {
         store().userServer = server;
         LoginManager::doLogin();
         settle();
