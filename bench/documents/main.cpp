@@ -3,9 +3,9 @@
 // 5.6 MB, 64 MB and the download's limit. A document that arrives through the loader is loaded from a file as
 // the game loads it, and the longest turn of the loop is taken, the reader's work included. The start-up file
 // and a packet's description are read in one step, as the game reads them. Each is run several times, and the
-// shortest and longest of the longest holds are printed.
+// shortest and longest of the longest holds are printed: of every document, or of the one named.
 //
-//     document_bench MEDIA_DIR [RUNS]
+//     document_bench MEDIA_DIR [RUNS] ["version file"]
 
 #include "config/GameConfig.hpp"
 #include "net/XmlReply.hpp"
@@ -184,11 +184,12 @@ void measure(const Document& document, const fs::path& scratch, int runs) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "document_bench MEDIA_DIR [RUNS]\n";
+        std::cerr << "document_bench MEDIA_DIR [RUNS] [DOCUMENT]\n";
         return 2;
     }
     const fs::path media = argv[1];
     const int runs = argc > 2 ? std::stoi(argv[2]) : 5;
+    const std::string_view only = argc > 3 ? argv[3] : "";
     const fs::path scratch = fs::temp_directory_path() / "document_bench";
     fs::create_directories(scratch);
     std::vector<Document> documents;
@@ -382,7 +383,8 @@ int main(int argc, char** argv) {
 
     std::cout << "| document | input | longest hold |\n|---|---|---|\n";
     for (const Document& document : documents)
-        measure(document, scratch, runs);
+        if (only.empty() || document.name == only)
+            measure(document, scratch, runs);
     fs::remove_all(scratch);
     return 0;
 }
