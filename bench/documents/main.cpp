@@ -3,7 +3,8 @@
 // 5.6 MB, 64 MB and the download's limit. A document that arrives through the loader is loaded from a file as
 // the game loads it, and the longest turn of the loop is taken, the reader's work included. The start-up file
 // and a packet's description are read in one step, as the game reads them. Each is run several times, and the
-// shortest and longest of the longest holds are printed: of every document, or of the one named.
+// shortest and longest of the longest holds are printed, with whether the game took the document: of every
+// document, or of the one named.
 //
 //     document_bench MEDIA_DIR [RUNS] ["version file"]
 
@@ -36,8 +37,15 @@ using namespace ruvid;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Grower = std::function<std::string(std::size_t size)>;
+using Folder = std::shared_ptr<std::optional<net::DownloadFolder>>;
 
 constexpr std::size_t megabyte = std::size_t{1} << 20;
+
+/// How long reading a document held the game's thread at the most, and whether the game took it.
+struct Held {
+    double milliseconds = 0;
+    bool taken = false;
+};
 
 struct Document {
     std::string name;
@@ -48,8 +56,8 @@ struct Document {
     Grower grown;
     Grower densest;
 
-    /// How long reading the file, whose content is given too, held the game's thread at the most, in ms.
-    std::function<double(const fs::path& file, const std::string& text)> hold;
+    /// Reads the file, whose content is given too.
+    std::function<Held(const fs::path& file, const std::string& text)> hold;
 };
 
 double millisecondsSince(Clock::time_point start) {
@@ -98,41 +106,28 @@ std::string renamed(std::string rows, std::string_view name, int i) {
 
 /// The longest turn of the loop while the file comes through the loader, at most `largest` bytes of it, and
 /// `read` takes it, after `prepare`, which is outside the measure.
-auto throughTheLoader(std::size_t largest, std::function<void(const net::XmlReply&)> read,
-                      std::function<void()> prepare = {}) {
+auto throughTheLoader(std::size_t largest, const std::function<bool(const net::XmlReply&)>& read,
+                      const std::function<void()>& prepare = {}) {
     return [=](const fs::path& file, const std::string&) {
         if (prepare)
             prepare();
-        bool done = false;
-        net::XmlReply::load({.url = file.string()}, largest, [&](const net::XmlReply& reply) {
-            read(reply);
-            done = true;
-        });
-        double longest = 0;
-        while (!done) {
+        std::optional<bool> taken;
+        net::XmlReply::load({.url = file.string()}, largest,
+                            [&](const net::XmlReply& reply) { taken = read(reply); });
+        Held held;
+        while (!taken) {
             const auto start = Clock::now();
             platform::EventLoop::instance().turn();
-            longest = std::max(longest, millisecondsSince(start));
+            held.milliseconds = std::max(held.milliseconds, millisecondsSince(start));
         }
-        return longest;
-    };
-}
-
-/// How long `read` held the thread, errors included.
-auto inOneStep(std::function<void(const fs::path& file, const std::string& text)> read) {
-    return [=](const fs::path& file, const std::string& text) {
-        const auto start = Clock::now();
-        try {
-            read(file, text);
-        } catch (const std::exception&) {
-        }
-        return millisecondsSince(start);
+        held.taken = *taken;
+        return held;
     };
 }
 
 /// How long unpacking a packet of the picture of `shipped` with `description` held the thread, as a hot
 /// update's would be unpacked.
-double unpackWith(const Bytes& shipped, const std::string& description) {
+Held unpackWith(const Bytes& shipped, const std::string& description) {
     const std::size_t trailer = 17;
     const auto shippedDescription =
         protocol::readBigEndian<std::uint32_t>(ByteView(shipped).subspan(shipped.size() - trailer));
@@ -143,11 +138,14 @@ double unpackWith(const Bytes& shipped, const std::string& description) {
     // The packet lets its bytes go after the measure: that is the download's work, whatever it holds.
     ui::TexturePacket packet;
     const auto start = Clock::now();
+    Held held{.taken = true};
     try {
         packet.unpack(std::move(bytes));
     } catch (const ui::PacketError&) {
+        held.taken = false;
     }
-    return millisecondsSince(start);
+    held.milliseconds = millisecondsSince(start);
+    return held;
 }
 
 std::string descriptionOf(const Bytes& packet) {
@@ -168,16 +166,217 @@ void measure(const Document& document, const fs::path& scratch, int runs) {
     for (const auto& [label, text] : inputs) {
         const fs::path file = scratch / "document.xml";
         std::ofstream(file, std::ios::binary) << text;
-        double shortest = 1e9, longest = 0;
+        double shortest = std::numeric_limits<double>::max();
+        Held longest;
         for (int run = 0; run < runs; ++run) {
-            const double held = document.hold(file, text);
-            shortest = std::min(shortest, held);
-            longest = std::max(longest, held);
+            const Held held = document.hold(file, text);
+            shortest = std::min(shortest, held.milliseconds);
+            longest = {std::max(longest.milliseconds, held.milliseconds), held.taken};
         }
-        std::cout << fmt::format("| {} | {} ({} bytes) | {:.2f}–{:.2f} ms |\n", document.name, label,
-                                 text.size(), shortest, longest)
+        std::cout << fmt::format("| {} | {} ({} bytes) | {} | {:.2f}–{:.2f} ms |\n", document.name, label,
+                                 text.size(), longest.taken ? "taken" : "refused", shortest,
+                                 longest.milliseconds)
                   << std::flush;
     }
+}
+
+Document messageMapping(const fs::path& media) {
+    const std::string mapping = contentOf(media / "en_US/metadata/message_mapping-CsScAll.xml");
+    const std::string rows = rowsOf(mapping, "<message ", "</messages>");
+    return {
+        "message mapping",
+        mapping,
+        net::XmlMessageMapping::largestFile,
+        [rows](std::size_t size) {
+            // Each copy under other ids, as a longer protocol would bring them.
+            return repeated(
+                "<messages>", [&](int i) { return renamed(rows, "id", i); }, "</messages>", size);
+        },
+        [](std::size_t size) {
+            // Each line names a type that the game does not know, and is logged.
+            return repeated(
+                "<messages>", [](int i) { return fmt::format(R"(<message id="{}" className="a"/>)", i); },
+                "</messages>", size);
+        },
+        throughTheLoader(net::XmlMessageMapping::largestFile,
+                         [](const net::XmlReply& reply) {
+                             net::XmlMessageMapping table;
+                             if (reply)
+                                 table.config(reply.root());
+                             return static_cast<bool>(reply);
+                         }),
+    };
+}
+
+Document serverList(const fs::path& media) {
+    const std::string list = contentOf(media / "en_US/config/service.xml");
+    const std::string head = list.substr(0, list.find("</service>")) + "<servers>";
+    const auto listOf = [head](std::size_t size, const char* row) {
+        return repeated(
+            head, [row](int i) { return fmt::format(fmt::runtime(row), i); }, "</servers></service>", size);
+    };
+    return {
+        "server list",
+        list,
+        net::ServerListLoader::largestList,
+        [listOf](std::size_t size) {
+            return listOf(size, R"(<server id="{0}" url="http://server{0}.example.com:8080/server" )"
+                                R"(serverName="Server {0}" serverState="3" requestClientVersion="1.0.0" )"
+                                R"(groupDepend="1,2"/>)"
+                                "\n");
+        },
+        [listOf](std::size_t size) { return listOf(size, R"(<server url="{}"/>)"); },
+        throughTheLoader(net::ServerListLoader::largestList,
+                         [](const net::XmlReply& reply) {
+                             const bool isList = reply && reply.root().name() == std::string_view("service");
+                             if (isList)
+                                 net::ServiceModelLocator::instance().read(reply.root());
+                             return isList;
+                         }),
+    };
+}
+
+constexpr std::string_view updateHead =
+    R"(<Version resourceRoot="http://resources.example.com/" checkMd5="1" skipFailed="0" langs="en_US" )"
+    R"(platforms="pc"><Updates>)";
+
+/// As many paths as a version file may offer, in as many bytes as they may take, in one group under a long
+/// root.
+std::string densestUpdate(std::size_t size) {
+    const std::size_t path = net::VersionFile::mostPathBytes / net::VersionFile::mostPaths;
+    const std::string root = "media/{lang}/{quality}/{platform}/texture/";
+    std::string files;
+    for (std::size_t i = 0; i < net::VersionFile::mostPaths; ++i)
+        files += fmt::format("{},", i);
+    return padded(fmt::format(R"({}<update vnumber="1"><paths root="{}{}/" files="{}"/></update>)",
+                              updateHead, root, std::string(path - root.size() - 4, 'r'), files),
+                  "</Updates></Version>", size);
+}
+
+Document versionFile(const Folder& folder, const std::function<void()>& freshFolder) {
+    return {
+        "version file",
+        std::string(updateHead) + "</Updates></Version>",
+        net::VersionFile::largestFile,
+        [](std::size_t size) {
+            return repeated(
+                updateHead,
+                [](int i) {
+                    return fmt::format(
+                        R"(  <update vnumber="{0}"><paths root="media/{{lang}}/{{quality}}/{{platform}}/texture/)"
+                        R"(elevatorworker/" files="elevatorworker{0}.atf"/></update>)"
+                        "\n",
+                        i);
+                },
+                "</Updates></Version>", size);
+        },
+        densestUpdate,
+        throughTheLoader(
+            net::VersionFile::largestFile,
+            [folder](const net::XmlReply& reply) {
+                if (!reply)
+                    return false;
+                const net::VersionArgs args{
+                    .platform = "pc", .lang = "en_US", .quality = "atf-h", .requestHeader = {}};
+                try {
+                    for (const auto& each : net::VersionFile::read(reply.root(), args).updates)
+                        for (const std::string& path : each.paths)
+                            (*folder)->addWaiting(path);
+                } catch (const net::VersionFile::TooLarge&) {
+                    return false;
+                }
+                (void)(*folder)->save();
+                return true;
+            },
+            freshFolder),
+    };
+}
+
+Document digestList(const fs::path& media, const Folder& folder, const std::function<void()>& freshFolder) {
+    const auto listOf = [](std::size_t size, const char* row) {
+        return repeated(
+            "<paths>", [row](int i) { return fmt::format(fmt::runtime(row), i); }, "</paths>", size);
+    };
+    return {
+        "digest list",
+        contentOf(media / "shared/textures/Md5List.xml"),
+        net::largestDigestList,
+        [listOf](std::size_t size) {
+            return listOf(size, R"(  <path url="media/en_US/atf-h/pc/texture/elevatorworker/)"
+                                R"(elevatorworker{}.atf" md5="0123456789abcdef0123456789abcdef"/>)"
+                                "\n");
+        },
+        [listOf](std::size_t size) { return listOf(size, R"(<path url="{}" md5=""/>)"); },
+        throughTheLoader(
+            net::largestDigestList,
+            [folder](const net::XmlReply& reply) {
+                if (!reply)
+                    return false;
+                const auto read = net::readDigests(reply.root());
+                (*folder)->keepDigestList(reply.bytes());
+                (*folder)->clean(read);
+                return true;
+            },
+            freshFolder),
+    };
+}
+
+/// The description of a shipped packet, whose `row` elements, up to `tail`, are its rows, to be told apart by
+/// their attribute `rename`; it may hold `most` of them.
+Document packetDescription(std::string name, const fs::path& file, std::string_view row,
+                           std::string_view tail, std::string_view rename, std::size_t most,
+                           const char* densest) {
+    const std::string bytes = contentOf(file);
+    const auto shipped = std::make_shared<Bytes>(bytes.begin(), bytes.end());
+    const std::string description = descriptionOf(*shipped);
+    const std::string head = description.substr(0, description.find(row));
+    const std::string rows = rowsOf(description, row, tail);
+    const std::string end = description.substr(description.rfind(tail));
+    std::size_t perCopy = 0;
+    for (std::size_t at = 0; (at = rows.find(row, at)) != std::string::npos; at += row.size())
+        ++perCopy;
+    return {
+        std::move(name),
+        description,
+        ui::TexturePacket::largestDescription,
+        [=](std::size_t size) {
+            return repeated(
+                head, [&](int i) { return renamed(rows, rename, i); }, end, size, most / perCopy);
+        },
+        [=](std::size_t size) {
+            return repeated(
+                head, [&](int i) { return fmt::format(fmt::runtime(densest), i); }, end, size, most);
+        },
+        [shipped](const fs::path&, const std::string& text) { return unpackWith(*shipped, text); },
+    };
+}
+
+Document gameConfig(const fs::path& media) {
+    const std::string config = contentOf(media / "gameConfig.xml");
+    const auto configOf = [](std::size_t size, const std::function<std::string(int)>& row) {
+        return repeated("<?xml version='1.0' encoding='utf-8'?>\n<config>", row, "</config>", size);
+    };
+    return {
+        "game config",
+        config,
+        config::GameConfig::largestFile,
+        [configOf, rows = rowsOf(config, "<GameVersion", "</config>")](std::size_t size) {
+            return configOf(size, [&](int) { return rows; });
+        },
+        [configOf](std::size_t size) { return configOf(size, [](int) { return std::string("<a/>"); }); },
+        // As the start reads it.
+        [](const fs::path& file, const std::string&) {
+            const auto start = Clock::now();
+            pugi::xml_document document;
+            const bool taken =
+                fs::file_size(file) <= config::GameConfig::largestFile && document.load_file(file.c_str());
+            if (taken) {
+                config::GameConfig::instance().fromXML(document.child("config"));
+                ResourcePath::initialize(document.child("config"));
+            }
+            return Held{millisecondsSince(start), taken};
+        },
+    };
 }
 
 } // namespace
@@ -192,196 +391,26 @@ int main(int argc, char** argv) {
     const std::string_view only = argc > 3 ? argv[3] : "";
     const fs::path scratch = fs::temp_directory_path() / "document_bench";
     fs::create_directories(scratch);
-    std::vector<Document> documents;
 
-    const std::string mapping = contentOf(media / "en_US/metadata/message_mapping-CsScAll.xml");
-    const auto readMapping = [](const net::XmlReply& reply) {
-        net::XmlMessageMapping table;
-        if (reply)
-            table.config(reply.root());
-    };
-    documents.push_back({
-        "message mapping",
-        mapping,
-        net::XmlMessageMapping::largestFile,
-        [&](std::size_t size) {
-            // Each copy under other ids, as a longer protocol would bring them.
-            const std::string rows = rowsOf(mapping, "<message ", "</messages>");
-            return repeated(
-                "<messages>", [&](int i) { return renamed(rows, "id", i); }, "</messages>", size);
-        },
-        [](std::size_t size) {
-            // Each line names a type that the game does not know, and is logged.
-            return repeated(
-                "<messages>", [](int i) { return fmt::format(R"(<message id="{}" className="a"/>)", i); },
-                "</messages>", size);
-        },
-        throughTheLoader(net::XmlMessageMapping::largestFile, readMapping),
-    });
-
-    const std::string list = contentOf(media / "en_US/config/service.xml");
-    const auto serverList = [&](std::size_t size, const char* row) {
-        return repeated(
-            list.substr(0, list.find("</service>")) + "<servers>",
-            [row](int i) { return fmt::format(fmt::runtime(row), i); }, "</servers></service>", size);
-    };
-    documents.push_back({
-        "server list",
-        list,
-        net::ServerListLoader::largestList,
-        [&](std::size_t size) {
-            return serverList(size, R"(<server id="{0}" url="http://server{0}.example.com:8080/server" )"
-                                    R"(serverName="Server {0}" serverState="3" requestClientVersion="1.0.0" )"
-                                    R"(groupDepend="1,2"/>)"
-                                    "\n");
-        },
-        [&](std::size_t size) { return serverList(size, R"(<server url="{}"/>)"); },
-        throughTheLoader(net::ServerListLoader::largestList,
-                         [](const net::XmlReply& reply) {
-                             if (reply && reply.root().name() == std::string_view("service"))
-                                 net::ServiceModelLocator::instance().read(reply.root());
-                         }),
-    });
-
-    const net::VersionArgs args{.platform = "pc", .lang = "en_US", .quality = "atf-h", .requestHeader = {}};
-    const std::string update =
-        R"(<Version resourceRoot="http://resources.example.com/" checkMd5="1" skipFailed="0" langs="en_US" )"
-        R"(platforms="pc"><Updates>)";
     const auto folder = std::make_shared<std::optional<net::DownloadFolder>>();
     const auto freshFolder = [folder, scratch] {
         fs::remove_all(scratch / "version");
         folder->emplace(scratch);
     };
-    documents.push_back({
-        "version file",
-        update + "</Updates></Version>",
-        net::VersionFile::largestFile,
-        [&](std::size_t size) {
-            return repeated(
-                update,
-                [](int i) {
-                    return fmt::format(
-                        R"(  <update vnumber="{0}"><paths root="media/{{lang}}/{{quality}}/{{platform}}/texture/)"
-                        R"(elevatorworker/" files="elevatorworker{0}.atf"/></update>)"
-                        "\n",
-                        i);
-                },
-                "</Updates></Version>", size);
-        },
-        [&](std::size_t size) {
-            // As many paths as a file may offer, in as many bytes as they may take, in one group under a long
-            // root.
-            const std::size_t path = net::VersionFile::mostPathBytes / net::VersionFile::mostPaths;
-            const std::string root = "media/{lang}/{quality}/{platform}/texture/";
-            std::string files;
-            for (std::size_t i = 0; i < net::VersionFile::mostPaths; ++i)
-                files += fmt::format("{},", i);
-            return padded(update + R"(<update vnumber="1"><paths root=")" + root +
-                              std::string(path - root.size() - 4, 'r') + R"(/" files=")" + files +
-                              R"("/></update>)",
-                          "</Updates></Version>", size);
-        },
-        throughTheLoader(
-            net::VersionFile::largestFile,
-            [&, folder](const net::XmlReply& reply) {
-                if (!reply)
-                    return;
-                for (const auto& each : net::VersionFile::read(reply.root(), args).updates)
-                    for (const std::string& path : each.paths)
-                        (*folder)->addWaiting(path);
-                (void)(*folder)->save();
-            },
-            freshFolder),
-    });
-
-    const auto digestList = [](std::size_t size, const char* row) {
-        return repeated(
-            "<paths>", [row](int i) { return fmt::format(fmt::runtime(row), i); }, "</paths>", size);
+    const std::vector<Document> documents{
+        messageMapping(media),
+        serverList(media),
+        versionFile(folder, freshFolder),
+        digestList(media, folder, freshFolder),
+        packetDescription("atlas description", media / "shared/textures/texture/global/global.atf",
+                          "<SubTexture", "</TextureAtlas>", "name", ui::TexturePacket::mostRegions,
+                          R"(<SubTexture name="{}" x="0" y="0" width="1" height="1"/>)"),
+        packetDescription("font description", media / "shared/font/zh_TW/fontLibrary.atf", "<char ",
+                          "</chars>", "id", ui::TexturePacket::mostCharacters, R"(<char id="{}"/>)"),
+        gameConfig(media),
     };
-    documents.push_back({
-        "digest list",
-        contentOf(media / "shared/textures/Md5List.xml"),
-        net::largestDigestList,
-        [&](std::size_t size) {
-            return digestList(size, R"(  <path url="media/en_US/atf-h/pc/texture/elevatorworker/)"
-                                    R"(elevatorworker{}.atf" md5="0123456789abcdef0123456789abcdef"/>)"
-                                    "\n");
-        },
-        [&](std::size_t size) { return digestList(size, R"(<path url="{}" md5=""/>)"); },
-        throughTheLoader(
-            net::largestDigestList,
-            [folder](const net::XmlReply& reply) {
-                if (!reply)
-                    return;
-                const auto read = net::readDigests(reply.root());
-                (*folder)->keepDigestList(reply.bytes());
-                (*folder)->clean(read);
-            },
-            freshFolder),
-    });
 
-    // The elements that a packet may name at the most are its rows, the shipped ones or the densest.
-    const auto packetDocument = [&](std::string name, const fs::path& file, std::string_view row,
-                                    std::string_view tail, std::string_view rename, std::size_t most,
-                                    const char* densest) {
-        const auto shipped = std::make_shared<Bytes>();
-        const std::string bytes = contentOf(media / file);
-        shipped->assign(bytes.begin(), bytes.end());
-        const std::string description = descriptionOf(*shipped);
-        const std::string head = description.substr(0, description.find(row));
-        const std::string rows = rowsOf(description, row, tail);
-        const std::string end = description.substr(description.rfind(tail));
-        std::size_t perCopy = 0;
-        for (std::size_t at = 0; (at = rows.find(row, at)) != std::string::npos; at += row.size())
-            ++perCopy;
-        return Document{
-            std::move(name),
-            description,
-            ui::TexturePacket::largestDescription,
-            [=](std::size_t size) {
-                return repeated(
-                    head, [&](int i) { return renamed(rows, rename, i); }, end, size, most / perCopy);
-            },
-            [=](std::size_t size) {
-                return repeated(
-                    head, [&](int i) { return fmt::format(fmt::runtime(densest), i); }, end, size, most);
-            },
-            [shipped](const fs::path&, const std::string& text) { return unpackWith(*shipped, text); },
-        };
-    };
-    documents.push_back(packetDocument("atlas description", "shared/textures/texture/global/global.atf",
-                                       "<SubTexture", "</TextureAtlas>", "name",
-                                       ui::TexturePacket::mostRegions,
-                                       R"(<SubTexture name="{}" x="0" y="0" width="1" height="1"/>)"));
-    documents.push_back(packetDocument("font description", "shared/font/zh_TW/fontLibrary.atf", "<char ",
-                                       "</chars>", "id", ui::TexturePacket::mostCharacters,
-                                       R"(<char id="{}"/>)"));
-
-    const std::string config = contentOf(media / "gameConfig.xml");
-    const auto configOf = [](std::size_t size, const std::function<std::string(int)>& row) {
-        return repeated("<?xml version='1.0' encoding='utf-8'?>\n<config>", row, "</config>", size);
-    };
-    documents.push_back({
-        "game config",
-        config,
-        config::GameConfig::largestFile,
-        [&](std::size_t size) {
-            const std::string rows = rowsOf(config, "<GameVersion", "</config>");
-            return configOf(size, [&](int) { return rows; });
-        },
-        [&](std::size_t size) { return configOf(size, [](int) { return std::string("<a/>"); }); },
-        inOneStep([](const fs::path& file, const std::string&) {
-            if (fs::file_size(file) > config::GameConfig::largestFile)
-                return;
-            pugi::xml_document document;
-            if (!document.load_file(file.c_str()))
-                return;
-            config::GameConfig::instance().fromXML(document.child("config"));
-            ResourcePath::initialize(document.child("config"));
-        }),
-    });
-
-    std::cout << "| document | input | longest hold |\n|---|---|---|\n";
+    std::cout << "| document | input | | longest hold |\n|---|---|---|---|\n";
     for (const Document& document : documents)
         if (only.empty() || document.name == only)
             measure(document, scratch, runs);

@@ -6,7 +6,8 @@
 
 namespace ruvid::net {
 
-platform::RequestId XmlReply::load(platform::Request request, std::size_t largestFile, Receiver onDone) {
+platform::RequestId XmlReply::load(platform::Request request, std::size_t largestFile,
+                                   const Receiver& onDone) {
     const auto onLoaded = [largestFile, onDone](platform::Response& response, bool isTooLong) {
         if (!isTooLong) {
             onDone(XmlReply(std::move(response)));

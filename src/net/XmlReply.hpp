@@ -14,7 +14,8 @@ public:
     /// Loads the document of `request`. One longer than `largestFile` bytes is refused as one that is not
     /// well-formed is, and its load ends as soon as it passes them, so that it never holds more: the work of
     /// reading a document grows with its length, and it is done on the game's thread.
-    static platform::RequestId load(platform::Request request, std::size_t largestFile, Receiver onDone);
+    static platform::RequestId load(platform::Request request, std::size_t largestFile,
+                                    const Receiver& onDone);
 
     explicit XmlReply(platform::Response response);
 
