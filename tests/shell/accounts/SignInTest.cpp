@@ -101,6 +101,18 @@ TEST_F(SignInTest, AServerWithoutAUsableConfigurationEndsTheLogin) {
     EXPECT_EQ(visitsTo(path).at(0).referer, standIn().url(path));
 }
 
+TEST_F(SignInTest, AServerConfigurationOfTheLargestLengthIsRead) {
+    const std::string path = "/zone/media/config.xml";
+    const std::string configuration =
+        fmt::format("<config><LoginAddress>{}</LoginAddress><LoginPort>{}</LoginPort></config>",
+                    standin::host, standIn().gatewayPort());
+    standIn().script(path, {.body = grownTo(configuration, "</config>", config::GameConfig::largestFile)});
+    store().userServer = standIn().url("/zone");
+    LoginManager::doLogin();
+    settle();
+    EXPECT_EQ(config::GameConfig::instance().loginPort, standIn().gatewayPort());
+}
+
 TEST_F(SignInTest, TheUpdatePromptOpensOnlyAWebAddress) {
     standIn().setListValue("updateInfo", "A new version is out");
     for (const bool isWeb : {false, true}) {
