@@ -50,19 +50,46 @@ void LoaderUtil::loadBinary(const std::string& url, Callback<void(std::optional<
     platform::Loader::instance().load({.url = url}, onDone, std::move(onProgress));
 }
 
+platform::RequestId LoaderUtil::loadBounded(platform::Request request, std::size_t largestBody,
+                                            BoundedCallback onDone) {
+    struct Body {
+        Bytes bytes;
+        bool isTooLong = false;
+    };
+    const auto body = std::make_shared<Body>();
+    request.receiveBody = [body, largestBody](ByteView piece) {
+        if (body->bytes.size() + piece.size() > largestBody) {
+            body->isTooLong = true;
+            return false;
+        }
+        // The body gets its room once, where growing it would copy all that came before within one turn.
+        // Room that is not written takes no memory.
+        if (body->bytes.empty())
+            body->bytes.reserve(largestBody);
+        body->bytes.insert(body->bytes.end(), piece.begin(), piece.end());
+        return true;
+    };
+    const auto onLoaded = [body, onDone](platform::Response& response) {
+        if (response.ok())
+            response.body = std::move(body->bytes);
+        onDone(response, body->isTooLong);
+    };
+    return platform::Loader::instance().load(std::move(request), onLoaded);
+}
+
 void LoaderUtil::loadXml(const std::string& url, std::size_t largestFile,
                          Callback<void(const XmlPtr&)> onComplete) {
-    loadBinary(url, [url, largestFile, onComplete](const std::optional<Bytes>& bytes) {
-        if (bytes && bytes->size() > largestFile) {
+    const auto onLoaded = [url, largestFile, onComplete](const platform::Response& response, bool isTooLong) {
+        XmlPtr xml;
+        if (isTooLong)
             Log::fatal(nullptr, "[LoaderUtil]Longer than ", largestFile, " bytes: ", url);
-            onComplete(nullptr);
-            return;
-        }
-        const XmlPtr xml = bytes ? parseXml(*bytes) : nullptr;
-        if (bytes && !xml)
+        else if (!response.ok())
+            Log::fatal(nullptr, "[LoaderUtil]loadBinary地址错误:", url);
+        else if (xml = parseXml(response.body); !xml)
             Log::fatal(nullptr, "[LoaderUtil]Not well-formed XML: ", url);
         onComplete(xml);
-    });
+    };
+    loadBounded({.url = url}, largestFile, onLoaded);
 }
 
 void LoaderUtil::loadContent(const std::string& url, PictureCallback onComplete,
