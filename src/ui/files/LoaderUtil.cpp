@@ -19,20 +19,23 @@ void decodePicture(Bytes file, std::string name, const LoaderUtil::PictureCallba
     const auto decoder = std::make_shared<platform::BandDecoder>(
         std::make_shared<const Bytes>(std::move(file)), platform::BandDecoder::wholePicture);
     const auto polling = std::make_shared<platform::TimerId>();
-    *polling = loop.setInterval(decodingPolled, [decoder, polling, name = std::move(name), onComplete] {
-        std::shared_ptr<Bitmap> picture;
-        try {
-            const auto keep = [&](Bitmap& whole, int) {
-                picture = std::make_shared<Bitmap>(std::move(whole));
-            };
-            if (!decoder->takeReady(keep))
-                return;
-        } catch (const platform::PictureError& error) {
-            Log::fatal(nullptr, "[LoaderUtil]Cannot decode ", name, ": ", error.what());
-        }
-        platform::EventLoop::instance().clearTimer(*polling);
-        onComplete(std::move(picture));
-    });
+    // Kept from turn to turn: the worker hands the picture over before it says that it is done, and a turn
+    // may come between the two.
+    const auto picture = std::make_shared<std::shared_ptr<Bitmap>>();
+    *polling =
+        loop.setInterval(decodingPolled, [decoder, polling, picture, name = std::move(name), onComplete] {
+            try {
+                const auto keep = [&](Bitmap& whole, int) {
+                    *picture = std::make_shared<Bitmap>(std::move(whole));
+                };
+                if (!decoder->takeReady(keep))
+                    return;
+            } catch (const platform::PictureError& error) {
+                Log::fatal(nullptr, "[LoaderUtil]Cannot decode ", name, ": ", error.what());
+            }
+            platform::EventLoop::instance().clearTimer(*polling);
+            onComplete(std::move(*picture));
+        });
 }
 
 } // namespace
