@@ -5,6 +5,7 @@
 #include "platform/graphics/AppWindow.hpp"
 #include "platform/graphics/BandDecoder.hpp"
 #include "platform/graphics/Gpu.hpp"
+#include "platform/graphics/ScreenPicture.hpp"
 
 namespace ruvid::engine {
 
@@ -24,7 +25,7 @@ void writeBand(platform::GpuTexture& texture, const Bitmap& band, int top, int l
 
 TexturePage::TexturePage(ByteView file, std::string id)
     : m_id(std::move(id)),
-      m_size(Bitmap::measure(file)),
+      m_size(platform::ScreenPicture::measure(file)),
       m_file(std::make_shared<const Bytes>(file.begin(), file.end())) {}
 
 TexturePage::TexturePage(Bitmap bitmap, std::string id)

@@ -26,7 +26,8 @@ public:
     /// Each level is half the size of the one before, for drawing small without flicker.
     static constexpr int levels = 3;
 
-    /// From a picture file. Throws `platform::PictureError`.
+    /// From a picture file, at most a phone's screen (`platform::ScreenPicture`). Throws
+    /// `platform::PictureError`.
     explicit TexturePage(ByteView file, std::string id = {});
 
     /// From pixels, which may be changed later.
