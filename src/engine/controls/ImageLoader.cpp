@@ -58,9 +58,19 @@ void ImageLoader::load(const std::string& address) {
 void ImageLoader::onResponse(platform::Response& response) {
     m_request = {};
     if (TexturePtr texture = pictureIn(response))
-        finishLoad(std::move(texture));
+        finishOnGpu(std::move(texture));
     else
         onLoadFailed();
+}
+
+void ImageLoader::finishOnGpu(TexturePtr texture) {
+    // The frame that first drew it would decode and upload it whole. The page holds what it calls, so that
+    // holds no texture of it.
+    m_uploading = std::move(texture);
+    m_uploading->page().uploadAhead({this, [this, arrived = m_uploading.get()] {
+                                         if (m_uploading.get() == arrived)
+                                             finishLoad(std::exchange(m_uploading, nullptr));
+                                     }});
 }
 
 void ImageLoader::finishLoad(TexturePtr texture) {
@@ -81,6 +91,7 @@ void ImageLoader::unload() {
 }
 
 void ImageLoader::cancelLoad() {
+    m_uploading = nullptr;
     if (auto* loader = SingletonFactory::find<platform::Loader>();
         loader && m_request != platform::RequestId{})
         loader->cancel(std::exchange(m_request, {}));

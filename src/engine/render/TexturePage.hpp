@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.hpp"
 #include "platform/graphics/Bitmap.hpp"
 
 #include <array>
@@ -57,6 +58,11 @@ public:
     /// is decoded beside the loop.
     void reload();
 
+    /// Asks for the page ahead, as `reload` does, and `onReady` hears from the loop once it is whole on the
+    /// GPU, or clear where its file fails, so that no frame need wait for it. Without a GPU it hears so at
+    /// once, and the first frame that draws the page does the work.
+    void uploadAhead(Callback<> onReady);
+
     /// For a page from a file that is wanted before there is a GPU to take it: decodes it whole on a worker
     /// at once, and keeps it until it is first drawn.
     void decodeAhead();
@@ -89,12 +95,14 @@ private:
     /// Uploads the rest of what the worker decodes.
     void finishDecoding();
     void stopDecoding();
+    void announceReady();
 
     std::string m_id;
     Size m_size;
     std::shared_ptr<const Bytes> m_file;
     std::unique_ptr<platform::PolledBands> m_decoding;
     std::unique_ptr<platform::BandDecoder> m_decodedAhead;
+    std::vector<Callback<>> m_onReady;
     Bitmap m_bitmap;
     Rect m_changed;
     bool m_edited = false;

@@ -90,10 +90,11 @@ bool BandDecoder::take(const std::function<void(Bitmap&, int)>& take, bool wait)
     }
 }
 
-PolledBands::PolledBands(std::shared_ptr<const Bytes> file, int rows, Take take, Failed failed)
+PolledBands::PolledBands(std::shared_ptr<const Bytes> file, int rows, Take take, Failed failed, Done done)
     : m_decoder(std::make_unique<BandDecoder>(std::move(file), rows)),
       m_take(std::move(take)),
       m_failed(std::move(failed)),
+      m_done(std::move(done)),
       m_polling(EventLoop::instance().setInterval(bandsPolled, {this, [this] { takeBands(false); }})) {}
 
 // A timer of a decoding that has gone is dropped by the loop.
@@ -117,6 +118,8 @@ void PolledBands::takeBands(bool wait) {
     // The bands kept for the worker go with it.
     m_decoder.reset();
     EventLoop::instance().clearTimer(std::exchange(m_polling, {}));
+    if (m_done)
+        m_done();
 }
 
 } // namespace ruvid::platform
