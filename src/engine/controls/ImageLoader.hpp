@@ -54,6 +54,8 @@ protected:
 
 private:
     void onResponse(platform::Response& response);
+    /// Sends the picture that has `arrived` to the GPU, unless another has taken its place.
+    void upload(const Texture* arrived);
     void cancelLoad();
 
     Image& m_image;

@@ -29,6 +29,11 @@ TexturePage::TexturePage(ByteView file, std::string id)
       m_size(platform::ScreenPicture::measure(file)),
       m_file(std::make_shared<const Bytes>(file.begin(), file.end())) {}
 
+TexturePage::TexturePage(Bytes&& file, std::string id)
+    : m_id(std::move(id)),
+      m_size(platform::ScreenPicture::measure(file)),
+      m_file(std::make_shared<const Bytes>(std::move(file))) {}
+
 TexturePage::TexturePage(Bitmap bitmap, std::string id)
     : m_id(std::move(id)), m_size(bitmap.size()), m_bitmap(std::move(bitmap)) {}
 

@@ -30,6 +30,7 @@ public:
     /// From a picture file, at most a phone's screen (`platform::ScreenPicture`). Throws
     /// `platform::PictureError`.
     explicit TexturePage(ByteView file, std::string id = {});
+    explicit TexturePage(Bytes&& file, std::string id = {});
 
     /// From pixels, which may be changed later.
     explicit TexturePage(Bitmap bitmap, std::string id = {});
