@@ -3,6 +3,7 @@
 #include "framework/log/Log.hpp"
 #include "platform/core/EventLoop.hpp"
 #include "platform/graphics/BandDecoder.hpp"
+#include "platform/graphics/ScreenPicture.hpp"
 #include "platform/network/Loader.hpp"
 
 namespace ruvid::ui {
@@ -12,27 +13,43 @@ namespace {
 /// How often the loop looks whether a picture has been decoded.
 constexpr Milliseconds decodingPolled = 1ms;
 
+void logUndecoded(const std::string& name, const platform::PictureError& error) {
+    Log::fatal(nullptr, "[LoaderUtil]Cannot decode ", name, ": ", error.what());
+}
+
 /// A picture from anywhere may take seconds to decode: it is decoded beside the loop, which answers once it
-/// is done.
+/// is done. One larger than the game shows is refused from its headers.
 void decodePicture(Bytes file, std::string name, const LoaderUtil::PictureCallback& onComplete) {
     auto& loop = platform::EventLoop::instance();
+    try {
+        (void)platform::ScreenPicture::measure(file);
+    } catch (const platform::PictureError& error) {
+        loop.post([name = std::move(name), error, onComplete] {
+            logUndecoded(name, error);
+            onComplete(nullptr);
+        });
+        return;
+    }
     const auto decoder = std::make_shared<platform::BandDecoder>(
         std::make_shared<const Bytes>(std::move(file)), platform::BandDecoder::wholePicture);
     const auto polling = std::make_shared<platform::TimerId>();
-    *polling = loop.setInterval(decodingPolled, [decoder, polling, name = std::move(name), onComplete] {
-        std::shared_ptr<Bitmap> picture;
-        try {
-            const auto keep = [&](Bitmap& whole, int) {
-                picture = std::make_shared<Bitmap>(std::move(whole));
-            };
-            if (!decoder->takeReady(keep))
-                return;
-        } catch (const platform::PictureError& error) {
-            Log::fatal(nullptr, "[LoaderUtil]Cannot decode ", name, ": ", error.what());
-        }
-        platform::EventLoop::instance().clearTimer(*polling);
-        onComplete(std::move(picture));
-    });
+    // Kept from turn to turn: the worker hands the picture over before it says that it is done, and a turn
+    // may come between the two.
+    const auto picture = std::make_shared<std::shared_ptr<Bitmap>>();
+    *polling =
+        loop.setInterval(decodingPolled, [decoder, polling, picture, name = std::move(name), onComplete] {
+            try {
+                const auto keep = [&](Bitmap& whole, int) {
+                    *picture = std::make_shared<Bitmap>(std::move(whole));
+                };
+                if (!decoder->takeReady(keep))
+                    return;
+            } catch (const platform::PictureError& error) {
+                logUndecoded(name, error);
+            }
+            platform::EventLoop::instance().clearTimer(*polling);
+            onComplete(std::move(*picture));
+        });
 }
 
 } // namespace
