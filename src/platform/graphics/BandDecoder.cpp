@@ -35,6 +35,10 @@ int BandDecoder::workers() {
     return DecoderWorkers::count();
 }
 
+bool BandDecoder::waitUntilAllRest(std::chrono::milliseconds patience) {
+    return DecoderWorkers::instance().waitUntilAllRest(patience);
+}
+
 bool BandDecoder::takeReady(const std::function<void(Bitmap&, int)>& take) {
     return this->take(take, false);
 }

@@ -88,6 +88,22 @@ void DecoderWorkers::endAll() {
     joinEnded();
 }
 
+bool DecoderWorkers::waitUntilAllRest(std::chrono::milliseconds patience) {
+    std::unique_lock lock(m_mutex);
+    return m_rested.wait_for(lock, patience, [this] { return rests(); });
+}
+
+void DecoderWorkers::tellRested() {
+    const std::scoped_lock lock(m_mutex);
+    m_rested.notify_all();
+}
+
+bool DecoderWorkers::rests() const {
+    const auto live = std::ssize(m_threads) - std::ssize(m_ended);
+    return std::ranges::all_of(m_running, [](const Work& work) { return work->rests(); }) &&
+           (m_queue.empty() || std::ssize(m_running) == live);
+}
+
 /// Each thread that has ended has let go of the lock for the last time, so this waits only for it to leave.
 void DecoderWorkers::joinEnded() {
     for (const std::thread::id id : std::exchange(m_ended, {})) {
@@ -117,6 +133,7 @@ void DecoderWorkers::serve() {
         work->run();
         lock.lock();
         std::erase(m_running, work);
+        m_rested.notify_all();
     }
 }
 

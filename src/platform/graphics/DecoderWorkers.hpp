@@ -2,6 +2,7 @@
 
 #include "platform/graphics/BandDecoder.hpp"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -46,6 +47,12 @@ public:
     /// that a test starts from none. Every picture under way must be taken or dropped first.
     void endAll();
 
+    /// For `BandDecoder::waitUntilAllRest`.
+    [[nodiscard]] bool waitUntilAllRest(std::chrono::milliseconds patience);
+
+    /// Wakes a wait for every worker to rest.
+    void tellRested();
+
 private:
     DecoderWorkers() = default;
 
@@ -53,9 +60,13 @@ private:
     void joinEnded();
     void serve();
 
+    /// With the lock held. Work that waits in the queue rests only while every worker does.
+    [[nodiscard]] bool rests() const;
+
     std::mutex m_mutex;
     std::condition_variable m_waiting;
     std::condition_variable m_ending;
+    std::condition_variable m_rested;
     std::deque<Work> m_queue;
     std::vector<Work> m_running;
     std::vector<std::jthread> m_threads;

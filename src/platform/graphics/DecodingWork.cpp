@@ -1,6 +1,7 @@
 #include "platform/graphics/DecodingWork.hpp"
 
 #include "platform/core/Numbers.hpp"
+#include "platform/graphics/DecoderWorkers.hpp"
 
 #include <utility>
 
@@ -42,7 +43,15 @@ void BandDecoder::Work::run() {
 
 void BandDecoder::Work::hand(Bitmap& band, int top) {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return cancelled || ready.empty() || waitingBytes() < bytesAhead; });
+    if (!mayGoOn()) {
+        pausedForLoop = true;
+        // Told without this lock, which a wait for the workers takes after theirs.
+        lock.unlock();
+        DecoderWorkers::instance().tellRested();
+        lock.lock();
+        changed.wait(lock, [&] { return mayGoOn(); });
+        pausedForLoop = false;
+    }
     if (cancelled)
         throw Cancelled();
     Bitmap next;
@@ -69,6 +78,15 @@ Bitmap BandDecoder::Work::decodeWhole(const std::function<void()>& checkBand) co
         picture.writeRows(band, top);
     });
     return picture;
+}
+
+bool BandDecoder::Work::mayGoOn() const {
+    return cancelled || ready.empty() || waitingBytes() < bytesAhead;
+}
+
+bool BandDecoder::Work::rests() {
+    const std::scoped_lock lock(mutex);
+    return pausedForLoop && !mayGoOn();
 }
 
 bool BandDecoder::Work::isCancelled() {

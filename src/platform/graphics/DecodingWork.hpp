@@ -32,6 +32,9 @@ struct BandDecoder::Work {
     /// Ends work that no worker will ever do, with `error` for whoever takes it.
     void fail(std::exception_ptr error);
 
+    /// Whether the worker waits for the loop to take bands, which it is not yet free of.
+    [[nodiscard]] bool rests();
+
     const std::shared_ptr<const Bytes> file;
     const int rows;
 
@@ -42,9 +45,12 @@ struct BandDecoder::Work {
     std::exception_ptr failure;
     bool finished = false;
     bool cancelled = false;
+    bool pausedForLoop = false;
 
 private:
     void hand(Bitmap& band, int top);
+    /// With the lock held.
+    [[nodiscard]] bool mayGoOn() const;
     [[nodiscard]] std::size_t waitingBytes() const;
 };
 

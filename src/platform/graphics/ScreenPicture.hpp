@@ -15,6 +15,8 @@ namespace ruvid::platform {
 /// Measured in the release build, under a load of 10 on 15 cores, a picture of noise at the bound is
 /// measured in 5 to 9 ms as a PNG and 1 to 2 ms as a JPEG or a GIF; decoded beside the loop, it is on the
 /// GPU 60 to 200 ms after it arrived; its upload takes 2 to 3 ms whole, and 0.2 ms for the share of a turn.
+/// As the page of an atlas, its group's load ends once it is whole there, and the frame that first draws it
+/// takes 6 to 10 ms, where it waited 109 to 125 ms for the decoding.
 class ScreenPicture {
 public:
     /// The longest file of a picture at that bound, in any of its kinds: a PNG of noise with an alpha is

@@ -23,9 +23,9 @@ void AssetManager::store(Bytes data, std::string_view contentType) {
         break;
     case AssetKind::Picture:
     case AssetKind::CompressedTexture:
-        // Uploaded while the player is waiting anyway, and not in the frame that first shows it.
+        // Uploaded a share a turn while the player waits anyway, and not in the frame that first shows it.
         if (const TexturePtr texture = addAtfBytes(name, std::move(data), m_current.scale))
-            texture->page().reload();
+            uploadAhead(texture);
         break;
     case AssetKind::Json:
         addObject(name, std::make_shared<JsonAsset>(JsonAsset{nlohmann::json::parse(data)}));

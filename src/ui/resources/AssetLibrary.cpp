@@ -181,12 +181,15 @@ bool AssetLibrary::unLoadTextureAtlases(const Owner* target) {
 }
 
 void AssetLibrary::reLoadTextureAtlases(const Callback<>& onReLoad) {
-    for (const auto& [_, atlas] : m_stores.atlases)
-        atlas->reload();
     if (m_stores.atlases.empty())
-        onReLoad();
-    else
-        platform::EventLoop::instance().post(onReLoad);
+        return onReLoad();
+    // Told once every page is whole on the GPU, a share a turn, so that no frame waits for one.
+    const auto waiting = std::make_shared<std::ptrdiff_t>(std::ranges::distance(m_stores.atlases));
+    for (const auto& [_, atlas] : m_stores.atlases)
+        atlas->texture()->page().uploadAhead({this, [waiting, onReLoad] {
+                                                  if (--*waiting == 0)
+                                                      onReLoad();
+                                              }});
 }
 
 void AssetLibrary::dispose() {

@@ -64,7 +64,8 @@ public:
     /// Takes `target` off the list. When nobody is left, gives the atlases' GPU memory back, and says so.
     bool unLoadTextureAtlases(const Owner* target);
 
-    /// Puts the atlases on the GPU again. Calls back from the loop, or at once when there is no atlas.
+    /// Puts the atlases on the GPU again, a share a turn. Calls back from the loop once they are all whole
+    /// there, or at once when there is no atlas.
     void reLoadTextureAtlases(const Callback<>& onReLoad = {});
 
     /// Gives back the GPU memory of every texture. They stay in the library, and return when they are drawn.

@@ -87,6 +87,8 @@ void AssetManager::purgeQueue() {
     m_fetched.reset();
     m_atlasDescriptions.clear();
     m_fontDescriptions.clear();
+    m_uploading.clear();
+    m_awaitingUploads = false;
     m_loading = false;
     cancelled.emit();
 }
@@ -100,6 +102,10 @@ void AssetManager::purge() {
 
 void AssetManager::resume() {
     if (m_queue.empty()) {
+        // The last picture to arrive on the GPU resumes the load.
+        m_awaitingUploads = !m_uploading.empty();
+        if (m_awaitingUploads)
+            return;
         for (const XmlPtr& description : std::exchange(m_atlasDescriptions, {}))
             buildAtlas(description);
         for (const XmlPtr& description : std::exchange(m_fontDescriptions, {}))
@@ -155,6 +161,18 @@ void AssetManager::finishItem() {
         noteFailure(error.what());
     }
     resume();
+}
+
+// The page holds what it calls, so that holds no texture of it.
+void AssetManager::uploadAhead(const TexturePtr& texture) {
+    m_uploading.push_back(texture);
+    texture->page().uploadAhead({this, [this, arrived = texture.get()] {
+                                     std::erase_if(m_uploading, [arrived](const TexturePtr& uploading) {
+                                         return uploading.get() == arrived;
+                                     });
+                                     if (m_uploading.empty() && std::exchange(m_awaitingUploads, false))
+                                         resume();
+                                 }});
 }
 
 void AssetManager::noteFailure(std::string_view reason) {

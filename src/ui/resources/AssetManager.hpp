@@ -12,7 +12,8 @@ namespace ruvid::ui {
 /// A library that fills itself from a queue of addresses. It loads them one after another, knows each file by
 /// its bytes, and keeps what it makes of it under the file's name.
 ///
-/// A file that cannot be loaded or understood is logged and passed over, so a load always reaches 1.
+/// A file that cannot be loaded or understood is logged and passed over, so a load always reaches 1. It
+/// reaches 1 once the pictures it brought are whole on the GPU, so that no frame waits for one.
 class AssetManager : public AssetLibrary {
 public:
     using ProgressCallback = platform::ProgressCallback;
@@ -89,6 +90,7 @@ private:
     void finishItem();
     void noteFailure(std::string_view reason);
     void store(Bytes data, std::string_view contentType);
+    void uploadAhead(const TexturePtr& texture);
     void storeXml(ByteView data);
     void report(double ratio);
     void buildAtlas(const XmlPtr& description);
@@ -102,6 +104,10 @@ private:
     platform::Timer m_pause;
     std::vector<XmlPtr> m_atlasDescriptions;
     std::vector<XmlPtr> m_fontDescriptions;
+    /// The pictures of this load that are still on their way to the GPU, which the load waits for once its
+    /// queue is empty.
+    std::vector<TexturePtr> m_uploading;
+    bool m_awaitingUploads = false;
     std::vector<ProgressCallback> m_onProgress;
     std::size_t m_itemCount = 0;
     double m_ratio = 0;

@@ -125,7 +125,12 @@ TEST_F(AssetManagerTest, AtlasesLeaveTheGpuWithTheirLastUser) {
     int reloads = 0;
     m_assets.reLoadTextureAtlases([&] { ++reloads; });
     EXPECT_EQ(reloads, 1);
+    // Told once the page is whole on the GPU, and not before.
+    auto busy = std::make_optional<BusyDecoders>();
     group->reLoadTextureAtlases([&] { ++reloads; });
+    frames();
+    EXPECT_EQ(reloads, 1);
+    busy.reset();
     frames();
     EXPECT_EQ(reloads, 2);
     EXPECT_TRUE(page.isOnGpu());
@@ -177,7 +182,7 @@ TEST_F(AssetManagerTest, TheShippedGroupGivesImagesClipsAndFonts) {
     EXPECT_THAT(log.lines(), ElementsAre(EndsWith("createImage not found resource :  nothing")));
 }
 
-TEST_F(AssetManagerTest, PlainPicturesAreDecodedAheadBesideTheLoopAndAFontsPageStaysOffTheGpu) {
+TEST_F(AssetManagerTest, PlainPicturesAreWholeOnTheGpuWhenTheLoadEndsAndAFontsPageStaysOffIt) {
     (void)capture();
     m_assets.enqueue(writeScratch("letters.xml", R"(<font><info face='letters' size='16'/>
         <pages><page id='0' file='letters.png'/></pages>
@@ -185,12 +190,16 @@ TEST_F(AssetManagerTest, PlainPicturesAreDecodedAheadBesideTheLoopAndAFontsPageS
     m_assets.enqueueBuiltIn("letters.png", Bitmap(16, 16, Pixel::of(0xFF0000)).encodePng());
     m_assets.enqueue(writeScratch("shown.png", png()));
     auto busy = std::make_optional<BusyDecoders>();
+    m_assets.loadQueue(m_onProgress);
+    // Held back by the decoders, the load goes on rather than leave the frame that shows them to wait.
+    advance(1s);
+    EXPECT_FALSE(m_assets.isLoaded());
+    busy.reset();
     load();
     EXPECT_TRUE(m_assets.getTexture("shown")->page().isOnGpu());
     EXPECT_FALSE(m_assets.getTexture("letters")->page().isOnGpu());
     const engine::BitmapFont* font = engine::BitmapFonts::instance().find("letters");
     ASSERT_NE(font, nullptr);
-    busy.reset();
     stage().add<Image>(m_assets.getTexture("shown")).setSize({40, 40});
     EXPECT_EQ(colorAt({20, 20}), 0xFF0000);
     EXPECT_EQ(font->rasterize('A', 16, 0).bitmap.pixel(8, 8), Pixel::of(0xFF0000));
