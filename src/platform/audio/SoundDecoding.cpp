@@ -5,18 +5,55 @@
 
 #include <pthread.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 namespace ruvid::platform {
 
+namespace {
+
+/// The decodings that are not done, for `waitUntilAllDone`.
+struct Unfinished {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+};
+
+Unfinished& unfinished() {
+    static Unfinished decodings;
+    return decodings;
+}
+
+void countUnfinished(int change) {
+    const std::scoped_lock lock(unfinished().mutex);
+    unfinished().count += change;
+    unfinished().changed.notify_all();
+}
+
+} // namespace
+
 SoundDecoding::SoundDecoding(std::shared_ptr<AudioDevice> device, Bytes file, Sound::Kind kind)
-    : m_device(std::move(device)),
-      m_file(std::move(file)),
-      m_kind(kind),
-      m_worker([this](const std::stop_token& stop) { decode(stop); }) {}
+    : m_device(std::move(device)), m_file(std::move(file)), m_kind(kind), m_worker(start()) {}
 
 // The thread's own destructor asks it to stop, and joins it.
 SoundDecoding::~SoundDecoding() = default;
+
+// Counted before the thread starts, so that a wait never misses a decoding that is about to begin.
+std::jthread SoundDecoding::start() {
+    countUnfinished(1);
+    try {
+        return std::jthread([this](const std::stop_token& stop) { decode(stop); });
+    } catch (...) {
+        countUnfinished(-1);
+        throw;
+    }
+}
+
+bool SoundDecoding::waitUntilAllDone(std::chrono::milliseconds patience) {
+    std::unique_lock lock(unfinished().mutex);
+    return unfinished().changed.wait_for(lock, patience, [] { return unfinished().count == 0; });
+}
 
 std::unique_ptr<Recording> SoundDecoding::take() {
     if (m_failure)
@@ -33,6 +70,7 @@ void SoundDecoding::decode(const std::stop_token& stop) {
         m_failure = std::current_exception();
     }
     m_done.store(true, std::memory_order_release);
+    countUnfinished(-1);
 }
 
 } // namespace ruvid::platform

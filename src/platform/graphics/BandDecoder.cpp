@@ -35,6 +35,9 @@ constexpr std::chrono::milliseconds lookAgain{2};
 
 struct Cancelled {};
 
+/// Wakes a wait for every worker to rest.
+void tellRested();
+
 } // namespace
 
 struct BandDecoder::Work {
@@ -70,7 +73,15 @@ struct BandDecoder::Work {
 
     void hand(Bitmap& band, int top) {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return cancelled || ready.empty() || waitingBytes() < bytesAhead; });
+        if (!mayGoOn()) {
+            pausedForLoop = true;
+            // Told without this lock, which a wait for the workers takes after theirs.
+            lock.unlock();
+            tellRested();
+            lock.lock();
+            changed.wait(lock, [&] { return mayGoOn(); });
+            pausedForLoop = false;
+        }
         if (cancelled)
             throw Cancelled();
         Bitmap next;
@@ -111,6 +122,15 @@ struct BandDecoder::Work {
         changed.notify_all();
     }
 
+    /// With the lock held.
+    [[nodiscard]] bool mayGoOn() const { return cancelled || ready.empty() || waitingBytes() < bytesAhead; }
+
+    /// Whether the worker waits for the loop to take bands, which it is not yet free of.
+    [[nodiscard]] bool rests() {
+        const std::scoped_lock lock(mutex);
+        return pausedForLoop && !mayGoOn();
+    }
+
     [[nodiscard]] std::size_t waitingBytes() const {
         std::size_t bytes = 0;
         for (const Band& band : ready)
@@ -128,6 +148,7 @@ struct BandDecoder::Work {
     std::exception_ptr failure;
     bool finished = false;
     bool cancelled = false;
+    bool pausedForLoop = false;
 };
 
 namespace {
@@ -172,6 +193,16 @@ public:
         return true;
     }
 
+    bool waitUntilAllRest(std::chrono::milliseconds patience) {
+        std::unique_lock lock(m_mutex);
+        return m_rested.wait_for(lock, patience, [this] { return rests(); });
+    }
+
+    void tellRested() {
+        const std::scoped_lock lock(m_mutex);
+        m_rested.notify_all();
+    }
+
     void start(Work work) {
         const std::scoped_lock lock(m_mutex);
         joinEnded();
@@ -186,6 +217,13 @@ private:
     static constexpr std::chrono::milliseconds idleLife{500};
 
     Workers() = default;
+
+    /// With the lock held. Work that waits in the queue rests only while every worker does.
+    [[nodiscard]] bool rests() const {
+        const auto live = std::ssize(m_threads) - std::ssize(m_ended);
+        return std::ranges::all_of(m_running, [](const Work& work) { return work->rests(); }) &&
+               (m_queue.empty() || std::ssize(m_running) == live);
+    }
 
     /// Joins the threads that have ended for want of work. Each has let go of the lock for the last time, so
     /// this waits only for it to leave.
@@ -217,11 +255,13 @@ private:
             work->run();
             lock.lock();
             std::erase(m_running, work);
+            m_rested.notify_all();
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_waiting;
+    std::condition_variable m_rested;
     std::deque<Work> m_queue;
     std::vector<Work> m_running;
     std::vector<std::thread> m_threads;
@@ -230,6 +270,10 @@ private:
     int m_idle = 0;
     bool m_stopping = false;
 };
+
+void tellRested() {
+    Workers::instance().tellRested();
+}
 
 } // namespace
 
@@ -244,6 +288,10 @@ BandDecoder::~BandDecoder() {
 
 int BandDecoder::workers() {
     return Workers::count();
+}
+
+bool BandDecoder::waitUntilAllRest(std::chrono::milliseconds patience) {
+    return Workers::instance().waitUntilAllRest(patience);
 }
 
 bool BandDecoder::takeReady(const std::function<void(Bitmap&, int)>& take) {

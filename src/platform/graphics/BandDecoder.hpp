@@ -3,6 +3,7 @@
 #include "platform/core/EventLoop.hpp"
 #include "platform/graphics/Bitmap.hpp"
 
+#include <chrono>
 #include <memory>
 
 namespace ruvid::platform {
@@ -39,6 +40,10 @@ public:
 
     /// How many workers share the decoding.
     [[nodiscard]] static int workers();
+
+    /// For clocks that run faster than decoding, as those of the tests do: waits until no worker has anything
+    /// to do before the loop takes more of its bands, for `patience` at most, and tells whether none has.
+    [[nodiscard]] static bool waitUntilAllRest(std::chrono::milliseconds patience);
 
     /// What the decoder shares with its worker.
     struct Work;
