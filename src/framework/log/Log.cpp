@@ -119,7 +119,11 @@ void Log::writeLine(LogMode level, Target target, std::string_view message) {
 }
 
 void Log::logProblem(std::string_view text) {
-    error(nullptr, text);
+    writeProblem(nullptr, text);
+}
+
+void Log::writeProblem(Target target, std::string_view text) {
+    error(target, text);
     // Players' builds keep no error lines, and a damaged file must leave some trace.
     if (!keeps(LogMode::ErrorLevel))
         Diagnostics::trace(loggable(text));

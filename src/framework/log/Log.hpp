@@ -45,6 +45,12 @@ public:
     static void error(Target target, const auto&... parts) { write(LogMode::ErrorLevel, target, parts...); }
     static void fatal(Target target, const auto&... parts) { write(LogMode::FatalLevel, target, parts...); }
 
+    /// An error line for a failure that the game survives, such as a damaged file. Where error lines are not
+    /// kept, as in a player's build, its text also goes to the debug output, so that it leaves some trace.
+    static void problem(Target target, const auto&... parts) {
+        instance().writeProblem(target, (std::string() + ... + textOf(parts)));
+    }
+
     /// Shows or hides the console's toggle label.
     static void setShowLog(bool show);
 
@@ -71,6 +77,7 @@ private:
     [[nodiscard]] bool keeps(LogMode level) const;
     void writeLine(LogMode level, Target target, std::string_view message);
     void logProblem(std::string_view text);
+    void writeProblem(Target target, std::string_view text);
     void logUncaught(const std::exception& error);
 
     std::deque<std::string> m_lines;

@@ -2,8 +2,7 @@
 
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/Recording.hpp"
-
-#include <pthread.h>
+#include "platform/core/WorkerThread.hpp"
 
 #include <condition_variable>
 #include <mutex>
@@ -34,7 +33,14 @@ void countUnfinished(int change) {
 } // namespace
 
 SoundDecoding::SoundDecoding(std::shared_ptr<AudioDevice> device, Bytes file, Sound::Kind kind)
-    : m_device(std::move(device)), m_file(std::move(file)), m_kind(kind), m_worker(start()) {}
+    : m_device(std::move(device)), m_file(std::move(file)), m_kind(kind) {
+    // Without its thread the file is never decoded, and the sound is silent as a damaged one is.
+    try {
+        m_worker = start();
+    } catch (const ThreadRefused&) {
+        m_done.store(true, std::memory_order_release);
+    }
+}
 
 // The thread's own destructor asks it to stop, and joins it.
 SoundDecoding::~SoundDecoding() = default;
@@ -43,7 +49,7 @@ SoundDecoding::~SoundDecoding() = default;
 std::jthread SoundDecoding::start() {
     countUnfinished(1);
     try {
-        return std::jthread([this](const std::stop_token& stop) { decode(stop); });
+        return WorkerThread::start("sound", [this](const std::stop_token& stop) { decode(stop); });
     } catch (...) {
         countUnfinished(-1);
         throw;
@@ -62,7 +68,6 @@ std::unique_ptr<Recording> SoundDecoding::take() {
 }
 
 void SoundDecoding::decode(const std::stop_token& stop) {
-    pthread_setname_np(pthread_self(), "sound");
     try {
         m_recording = m_kind == Sound::Kind::Music ? Recording::streamed(m_device, std::move(m_file), stop)
                                                    : Recording::decoded(m_device, m_file, stop);

@@ -17,7 +17,8 @@ class Recording;
 /// frames are walked for its length and the places to seek to. That takes under a millisecond for the
 /// click, a quarter of a second for a song of four minutes, and seconds for a file of frames made to be slow,
 /// so the game's thread only looks whether it is done. The thread reads the file and writes the recording,
-/// and touches nothing else of the game.
+/// and touches nothing else of the game. Where the system will not make the thread, the decoding is done at
+/// once, with nothing, as for a file that cannot be decoded.
 class SoundDecoding {
 public:
     SoundDecoding(std::shared_ptr<AudioDevice> device, Bytes file, Sound::Kind kind);

@@ -62,24 +62,39 @@ void Http::poll() {
 }
 
 void Http::attend(RequestId id) {
-    const auto pending = std::ranges::find(m_pending, id, &Pending::id);
-    if (pending == m_pending.end())
+    Pending* const pending = find(id);
+    if (!pending)
         return;
 
     if (!pending->transfer) {
         const ResponseCallback onDone = pending->onDone;
-        m_pending.erase(pending);
+        cancel(id);
         Response failure = Response::failure(LoadError::InputOutput, *m_missingLibrary);
         onDone(failure);
+    } else if (pending->transfer->hasArrived()) {
+        // The receiver may end this request, or any other.
+        if (!pending->transfer->handOn())
+            refuse(id);
+        attend(id);
     } else if (const auto progress = pending->transfer->takeProgress()) {
         const ProgressCallback onProgress = pending->onProgress;
         onProgress(*progress);
         attend(id);
     } else if (auto response = pending->transfer->takeResponse()) {
         const ResponseCallback onDone = pending->onDone;
-        m_pending.erase(pending);
+        cancel(id);
         onDone(*response);
     }
+}
+
+void Http::refuse(RequestId id) {
+    if (Pending* const pending = find(id))
+        pending->transfer->refuse();
+}
+
+Http::Pending* Http::find(RequestId id) {
+    const auto pending = std::ranges::find(m_pending, id, &Pending::id);
+    return pending == m_pending.end() ? nullptr : &*pending;
 }
 
 } // namespace ruvid::platform

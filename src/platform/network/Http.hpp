@@ -41,6 +41,8 @@ private:
 
     void poll();
     void attend(RequestId id);
+    void refuse(RequestId id);
+    [[nodiscard]] Pending* find(RequestId id);
 
     void startSession();
 

@@ -96,6 +96,8 @@ void HttpTransfer::startTurn() {
 
 std::size_t HttpTransfer::receive(const char* data, std::size_t, std::size_t size, void* transfer) {
     auto& self = *static_cast<HttpTransfer*>(transfer);
+    if (self.m_refusal)
+        return 0;
     // The first piece of a turn is always taken, so that a transfer goes on whatever size its pieces have.
     if (self.m_takenThisTurn > 0 && self.m_takenThisTurn + size > bytesPerTurn) {
         self.m_isPaused = true;
@@ -104,13 +106,7 @@ std::size_t HttpTransfer::receive(const char* data, std::size_t, std::size_t siz
 
     const ByteView bytes = asBytes({data, size});
     if (self.m_handsBodyOn) {
-        // An exception cannot pass through libcurl. A receiver that has died takes nothing.
-        try {
-            if (!self.m_request.receiveBody(bytes))
-                return 0;
-        } catch (...) {
-            return 0;
-        }
+        self.m_arrived.insert(self.m_arrived.end(), bytes.begin(), bytes.end());
     } else {
         if (self.m_body.size() + size > largestBody)
             return 0;
@@ -120,6 +116,21 @@ std::size_t HttpTransfer::receive(const char* data, std::size_t, std::size_t siz
     self.m_received += size;
     self.restartTimeout();
     return size;
+}
+
+bool HttpTransfer::handOn() {
+    const Bytes piece = std::exchange(m_arrived, {});
+    const Callback<bool(ByteView)> receiver = m_request.receiveBody;
+    // The receiver's failure is the request's, as a full disk's would be.
+    try {
+        return receiver(piece);
+    } catch (...) {
+        return false;
+    }
+}
+
+void HttpTransfer::refuse() {
+    m_refusal = finish(CURLE_WRITE_ERROR);
 }
 
 void HttpTransfer::keep(ByteView bytes) {

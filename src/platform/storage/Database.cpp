@@ -10,11 +10,24 @@ namespace ruvid::platform {
 
 namespace {
 
+std::filesystem::path logOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
+std::filesystem::path indexOf(const std::filesystem::path& file) {
+    return file.string() + "-shm";
+}
+
 /// SQLite would take such a file for a new one, and delete the log, which may hold all that is left.
 bool isEmptyBesideItsLog(const std::filesystem::path& file) {
     std::error_code missing;
-    const auto logSize = std::filesystem::file_size(file.string() + "-wal", missing);
+    const auto logSize = std::filesystem::file_size(logOf(file), missing);
     return !missing && logSize > 0 && std::filesystem::is_empty(file, missing);
+}
+
+bool isThere(const std::filesystem::path& file) {
+    std::error_code unknown;
+    return std::filesystem::exists(file, unknown);
 }
 
 /// The file holds the account's ids, so only its owner may read it. SQLite gives the logs beside it the
@@ -40,7 +53,11 @@ void setTidiesUp(sqlite3* connection, bool tidiesUp) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close_v2) {
+Database::Database(const std::filesystem::path& file)
+    : m_file(file),
+      m_foundLog(isThere(logOf(file))),
+      m_foundIndex(isThere(indexOf(file))),
+      m_connection(nullptr, sqlite3_close_v2) {
     if (isEmptyBesideItsLog(file))
         throw DatabaseError(sqlite3_errstr(SQLITE_CORRUPT));
 
@@ -56,6 +73,24 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
         throw DatabaseError(sqlite3_errmsg(connection));
     // A file that turns out to be damaged must stay as it was found, and so must the log that a crash left.
     setTidiesUp(connection, false);
+}
+
+Database::~Database() {
+    // A statement still open keeps the connection, and its files, until it is finished.
+    const bool closes = !m_connection || !sqlite3_next_stmt(m_connection.get(), nullptr);
+    m_connection.reset();
+    if (m_leavesAsFound && closes)
+        removeLogsItMade();
+}
+
+void Database::removeLogsItMade() const {
+    // Only an empty log can be one that opening made: nothing has been written to the file. The index is
+    // made again from the log by whoever opens the file next.
+    std::error_code unknown;
+    if (!m_foundLog && std::filesystem::file_size(logOf(m_file), unknown) == 0 && !unknown)
+        std::filesystem::remove(logOf(m_file), unknown);
+    if (!m_foundIndex)
+        std::filesystem::remove(indexOf(m_file), unknown);
 }
 
 void Database::execute(const std::string& sql) {

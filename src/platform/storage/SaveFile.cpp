@@ -42,6 +42,8 @@ void SaveFile::open() {
 
 void SaveFile::giveUp(std::string_view reason) {
     m_whyUnreadable = reason;
+    if (m_database)
+        m_database->leaveAsFound();
     throw StartError(path(), reason);
 }
 

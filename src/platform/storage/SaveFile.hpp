@@ -23,7 +23,8 @@ public:
     /// the reader throws, the file is given up as unreadable.
     void read(const std::function<void(Database&)>& reader);
 
-    /// Bars every further read and write, and throws `StartError`.
+    /// Bars every further read and write, and throws `StartError`. Once the file is closed, its folder is as
+    /// it was found.
     [[noreturn]] void giveUp(std::string_view reason);
 
     /// Holds every commit until `judgedReadable`, for a reader that can judge the file only later: should it

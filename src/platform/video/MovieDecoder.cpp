@@ -1,8 +1,7 @@
 #include "platform/video/MovieDecoder.hpp"
 
+#include "platform/core/WorkerThread.hpp"
 #include "platform/video/Movie.hpp"
-
-#include <pthread.h>
 
 #include <algorithm>
 #include <cstring>
@@ -24,9 +23,15 @@ std::vector<const MovieDecoder*>& liveDecoders() {
 
 } // namespace
 
-MovieDecoder::MovieDecoder(Bytes file)
-    : m_file(std::move(file)), m_worker([this](const std::stop_token& stop) { run(stop); }) {
+MovieDecoder::MovieDecoder(Bytes file) : m_file(std::move(file)) {
     liveDecoders().push_back(this);
+    // Without its worker the file is never opened, and the movie fails as a damaged one does.
+    try {
+        m_worker = WorkerThread::start("video", [this](const std::stop_token& stop) { run(stop); });
+    } catch (const ThreadRefused& refused) {
+        m_failure = std::make_exception_ptr(VideoError(refused.what()));
+        m_ended = true;
+    }
 }
 
 MovieDecoder::~MovieDecoder() {
@@ -86,7 +91,6 @@ bool MovieDecoder::waitUntilAllRest(std::chrono::milliseconds patience) {
 }
 
 void MovieDecoder::run(const std::stop_token& stop) {
-    pthread_setname_np(pthread_self(), "video");
     std::exception_ptr failure;
     try {
         Movie movie(std::move(m_file), stop);

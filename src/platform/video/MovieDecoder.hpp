@@ -18,7 +18,8 @@ class Movie;
 /// Plays an MP4 file's pictures from a thread of its own, so that no file, however it is made, holds the
 /// game's thread: the worker opens the file, decodes its sound whole and then its pictures a few ahead of the
 /// game, each turned into the colours of a `Bitmap`, and the game takes each when it is due. The worker
-/// reads only the file and writes only what it hands over: it touches no game state, no GL and no signal.
+/// reads only the file and writes only what it hands over: it touches no game state, no GL and no signal. A
+/// worker that the system will not make fails the movie as a damaged file does.
 ///
 /// Everything else is for the game's thread, and never waits for the worker.
 class MovieDecoder {

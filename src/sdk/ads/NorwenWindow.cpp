@@ -117,7 +117,7 @@ bool NorwenWindow::fitsTheScreen(ByteView file) {
 }
 
 void NorwenWindow::logDamagedPicture() const {
-    Log::error(this, "imageHero format error!!!");
+    Log::problem(this, "imageHero format error!!!");
 }
 
 void NorwenWindow::showPicture(Bitmap picture) {

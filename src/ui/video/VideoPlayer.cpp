@@ -43,6 +43,7 @@ void VideoPlayer::play(const std::string& videoURL, Callback<> onComplete) {
     Log::log(this, "onStageVideoState:", "available");
     Log::log(this, "toggleStageVideo:", true);
     Log::log(this, "play:", videoURL);
+    m_address = videoURL;
     m_stream = make<platform::VideoStream>(videoURL);
     m_stream->pictureChanged.connect({this, &VideoPlayer::showPicture});
     m_stream->ended.connect({this, &VideoPlayer::onEnded});
@@ -113,7 +114,7 @@ void VideoPlayer::onEnded() {
 }
 
 void VideoPlayer::onFailed(const std::string& reason) {
-    Log::log(this, "netStatus:", reason);
+    Log::problem(this, "Cannot play ", m_address, ": ", reason);
     complete();
 }
 

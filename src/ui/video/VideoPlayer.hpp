@@ -53,6 +53,8 @@ private:
     std::shared_ptr<LoadingCicle> m_loadingCircle;
     std::shared_ptr<engine::Image> m_picture;
     std::shared_ptr<platform::VideoStream> m_stream;
+    /// For the report of a video that fails.
+    std::string m_address;
     platform::Timer m_loadingTimer;
     Callback<> m_onComplete;
     bool m_over = false;

@@ -12,6 +12,10 @@
 #include "ui/tips/GAlert.hpp"
 #include "ui/tips/TipManager.hpp"
 
+#include <map>
+#include <ranges>
+#include <tuple>
+
 namespace ruvid::model {
 namespace {
 
@@ -192,6 +196,17 @@ protected:
         return {contentOf(file()), contentOf(std::filesystem::path(file()).concat("-wal"))};
     }
 
+    /// Each file of the storage folder, and what it holds. The log's index is only named: every reader of the
+    /// log makes it again.
+    [[nodiscard]] std::map<std::string, std::string> folder() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(storage())) {
+            const std::string name = entry.path().filename().string();
+            files[name] = name.ends_with("-shm") ? "" : contentOf(entry.path());
+        }
+        return files;
+    }
+
     /// What a start may write before the tables are there: the wallet, another store, and going to the
     /// background and coming back.
     static void commitBeforeTheTables() {
@@ -212,64 +227,97 @@ protected:
     }
 };
 
+/// Where the damage lies: in the log, as a crash leaves it; folded into the file, as an exit leaves it; or in
+/// a file that keeps a rollback journal, as SQLite makes one unless it is told otherwise.
+enum class Damaged { InTheLog, InTheFile, WithAJournal };
+
 class DamagedSaveTest : public UnreadSaveTest,
-                        public WithParamInterface<std::pair<const char*, const char*>> {};
+                        public WithParamInterface<std::tuple<std::pair<const char*, const char*>, Damaged>> {
+protected:
+    void damage(const std::string& edit, Damaged form) const {
+        Database database(file());
+        switch (form) {
+        case Damaged::InTheLog:
+            database.execute(edit);
+            break;
+        case Damaged::InTheFile:
+            database.transaction([&] { database.execute(edit); });
+            break;
+        case Damaged::WithAJournal:
+            database.execute("PRAGMA journal_mode = DELETE");
+            database.execute(edit);
+            break;
+        }
+    }
+
+    [[nodiscard]] static std::vector<std::string> namesOf(const std::map<std::string, std::string>& files) {
+        const auto names = std::views::keys(files);
+        return {names.begin(), names.end()};
+    }
+};
 
 TEST_P(DamagedSaveTest, EndsTheStartAndIsLeftAsItIs) {
-    const auto [damage, reason] = GetParam();
-    if (damage)
-        Database(file()).execute(damage);
+    const auto [damageAndReason, form] = GetParam();
+    const auto [edit, reason] = damageAndReason;
+    if (edit)
+        damage(edit, form);
     else
         writeScratch(file(), std::string(4096, 'x'));
     // The shafts are counted only against tables.
     config::MetadataManager::instance().install(test::smallTables());
     const auto before = saveFiles();
+    const auto found = folder();
 
     EXPECT_THAT([] { wallet(); },
                 ThrowsMessage<platform::StartError>(AllOf(HasSubstr(file().string()), HasSubstr(reason))));
     EXPECT_FALSE(SaveFile::instance().commit());
     EXPECT_TRUE(saveFiles() == before) << "The damaged save has been written to";
     StageTest::restartProcess();
-    EXPECT_TRUE(contentOf(file()) == before[0]);
+    // Reading it must neither leave a log or an index beside it nor take away those that were there.
+    const auto left = folder();
+    EXPECT_THAT(namesOf(left), ElementsAreArray(namesOf(found)));
+    EXPECT_TRUE(left == found) << "The damaged save has been changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , DamagedSaveTest,
-    Values(std::pair<const char*, const char*>(nullptr, "not a database"),
-           std::pair("UPDATE mineInfo SET idleCashIps = '1.2.3'", "idleCashIps"),
-           std::pair("UPDATE mineInfo SET ruvidLevels = '1,x'", "ruvidLevels"),
-           std::pair("UPDATE mineInfo SET haulerLevel = 99999", "impossible levels"),
-           std::pair("UPDATE mineInfo SET ruvidLevels = "
-                     "'1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1'",
-                     "more shafts"),
-           std::pair("UPDATE store SET value = '-5' WHERE key = 'moneyValue'", "moneyValue"),
-           std::pair("UPDATE manager SET costValue = 'free'", "costValue"),
-           std::pair("UPDATE store SET value = 'NaN' WHERE key = 'goldValue'", "goldValue"),
-           // No amount anywhere is below zero.
-           std::pair("UPDATE store SET value = '-0.5' WHERE key = 'goldValue'", "goldValue"),
-           std::pair("UPDATE mineInfo SET storageVaule = '-1'", "negative storageVaule"),
-           std::pair("UPDATE mineInfo SET elevatorStorageVaule = '-2.000E+21'",
-                     "negative elevatorStorageVaule"),
-           std::pair("UPDATE mineInfo SET ruvidLevels = '1,1,1', ruvidStorageVaules = '-1,0,0'",
-                     "ruvidStorageVaules"),
-           std::pair("UPDATE mineInfo SET ruvidLevels = '1,1,1', ruvidStorageVaules = '5,-1E-3,7'",
-                     "ruvidStorageVaules"),
-           std::pair("UPDATE mineInfo SET ruvidLevels = '1,1,1', ruvidStorageVaules = '0,0,-4.5E+7'",
-                     "ruvidStorageVaules"),
-           std::pair("UPDATE mineInfo SET notCollectedIdleCash = '-7'", "negative notCollectedIdleCash"),
-           std::pair("UPDATE mineInfo SET idleCashIps = '-0.25'", "negative idleCashIps"),
-           std::pair("UPDATE mineInfo SET activeCashIps = '-2.5'", "negative activeCashIps"),
-           std::pair("UPDATE manager SET costValue = '-100'", "negative costValue"),
-           // Nor any count, nor any length of time.
-           std::pair("UPDATE mineInfo SET mineBuyTimes = -1", "negative mineBuyTimes"),
-           std::pair("UPDATE mineInfo SET elevatorBuyTimes = -2", "negative elevatorBuyTimes"),
-           std::pair("UPDATE mineInfo SET haulerBuyTimes = -3", "negative haulerBuyTimes"),
-           std::pair("UPDATE mineInfo SET adLeftTimeSeconds = -60", "negative adLeftTimeSeconds"),
-           std::pair("UPDATE item SET count = -3", "Item 1001 has a negative count"),
-           std::pair("INSERT INTO item (templateID, startUseTime, totalTime, isActive, count) "
-                     "VALUES (424242, 0, 0, 0, -1)",
-                     "Item 424242 has a negative count"),
-           std::pair("UPDATE item SET totalTime = -600", "Item 1001 has a negative totalTime")),
+    Combine(Values(std::pair<const char*, const char*>(nullptr, "not a database"),
+                   std::pair("UPDATE mineInfo SET idleCashIps = '1.2.3'", "idleCashIps"),
+                   std::pair("UPDATE mineInfo SET ruvidLevels = '1,x'", "ruvidLevels"),
+                   std::pair("UPDATE mineInfo SET haulerLevel = 99999", "impossible levels"),
+                   std::pair("UPDATE mineInfo SET ruvidLevels = "
+                             "'1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1'",
+                             "more shafts"),
+                   std::pair("UPDATE store SET value = '-5' WHERE key = 'moneyValue'", "moneyValue"),
+                   std::pair("UPDATE manager SET costValue = 'free'", "costValue"),
+                   std::pair("UPDATE store SET value = 'NaN' WHERE key = 'goldValue'", "goldValue"),
+                   // No amount anywhere is below zero.
+                   std::pair("UPDATE store SET value = '-0.5' WHERE key = 'goldValue'", "goldValue"),
+                   std::pair("UPDATE mineInfo SET storageVaule = '-1'", "negative storageVaule"),
+                   std::pair("UPDATE mineInfo SET elevatorStorageVaule = '-2.000E+21'",
+                             "negative elevatorStorageVaule"),
+                   std::pair("UPDATE mineInfo SET ruvidLevels = '1,1,1', ruvidStorageVaules = '-1,0,0'",
+                             "ruvidStorageVaules"),
+                   std::pair("UPDATE mineInfo SET ruvidLevels = '1,1,1', ruvidStorageVaules = '5,-1E-3,7'",
+                             "ruvidStorageVaules"),
+                   std::pair("UPDATE mineInfo SET ruvidLevels = '1,1,1', ruvidStorageVaules = '0,0,-4.5E+7'",
+                             "ruvidStorageVaules"),
+                   std::pair("UPDATE mineInfo SET notCollectedIdleCash = '-7'",
+                             "negative notCollectedIdleCash"),
+                   std::pair("UPDATE mineInfo SET idleCashIps = '-0.25'", "negative idleCashIps"),
+                   std::pair("UPDATE mineInfo SET activeCashIps = '-2.5'", "negative activeCashIps"),
+                   std::pair("UPDATE manager SET costValue = '-100'", "negative costValue"),
+                   // Nor any count, nor any length of time.
+                   std::pair("UPDATE mineInfo SET mineBuyTimes = -1", "negative mineBuyTimes"),
+                   std::pair("UPDATE mineInfo SET elevatorBuyTimes = -2", "negative elevatorBuyTimes"),
+                   std::pair("UPDATE mineInfo SET haulerBuyTimes = -3", "negative haulerBuyTimes"),
+                   std::pair("UPDATE mineInfo SET adLeftTimeSeconds = -60", "negative adLeftTimeSeconds"),
+                   std::pair("UPDATE item SET count = -3", "Item 1001 has a negative count"),
+                   std::pair("INSERT INTO item (templateID, startUseTime, totalTime, isActive, count) "
+                             "VALUES (424242, 0, 0, 0, -1)",
+                             "Item 424242 has a negative count"),
+                   std::pair("UPDATE item SET totalTime = -600", "Item 1001 has a negative totalTime")),
+            Values(Damaged::InTheLog, Damaged::InTheFile, Damaged::WithAJournal)),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(UnreadSaveTest, IsNotWrittenToBeforeTheTablesRefuseIt) {
@@ -300,6 +348,16 @@ TEST_F(UnreadSaveTest, TakesWhatWasAskedBeforeTheTablesOnceTheyFindItSound) {
     EXPECT_EQ(platform::KeyValueStores::instance().read("soundconfig").text("music"), "off");
     EXPECT_EQ(world().getManagerData(1).value().costValue, 100);
     EXPECT_THAT(SQLlite::instance().loadItemsFromDB(), ElementsAre(Field(&ItemVO::count, 0)));
+}
+
+TEST_F(UnreadSaveTest, ASoundSaveKeepsItsLogWhileItIsPlayedAndFoldsItInOnExit) {
+    installTables();
+    wallet().credit(Currency::Money, 5);
+    ASSERT_TRUE(SaveFile::instance().commit());
+    EXPECT_THAT(folder(), Contains(testing::Key(std::string(SaveFile::fileName) + "-wal")));
+    StageTest::restartProcess();
+    EXPECT_THAT(folder(), ElementsAre(testing::Key(SaveFile::fileName)));
+    EXPECT_EQ(*wallet().moneyValue, 5);
 }
 
 TEST_F(SaveTest, RecordsKeepTheirStoredFormsAndOneRowAKey) {

@@ -1,6 +1,7 @@
 #include "platform/audio/Sound.hpp"
 
 #include "platform/core/Diagnostics.hpp"
+#include "platform/core/WorkerThread.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
 #include "platform/fixtures/ProcessorTime.hpp"
@@ -337,6 +338,21 @@ TEST_F(SoundTest, DamagedFilesAreSilentAndReported) {
         for (const Bytes& file : {Bytes(), Bytes(5000, 'x')})
             EXPECT_FALSE(decoded(file, kind)->play()->isPlaying());
     EXPECT_EQ(problems, 4);
+}
+
+TEST_F(SoundTest, ASoundWhoseThreadIsRefusedIsSilentAndReportedAsADamagedOneIs) {
+    std::vector<std::string> problems;
+    platform::Diagnostics::instance().problemReported.connect(
+        [&](std::string_view problem) { problems.emplace_back(problem); });
+    const platform::RefusedThreads refused;
+    for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music}) {
+        EXPECT_FALSE(decoded(clickFile(), kind)->play()->isPlaying());
+        const auto loaded = Sound::load(click, kind);
+        playUntil([&] { return !loaded->isLoading(); });
+        EXPECT_FALSE(loaded->play()->isPlaying());
+    }
+    EXPECT_THAT(problems, testing::ElementsAre("Cannot decode a sound", "Cannot decode " + click,
+                                               "Cannot decode a sound", "Cannot decode " + click));
 }
 
 TEST_F(SoundTest, OnlyAnMp3IsDecoded) {

@@ -14,6 +14,9 @@ protected:
     void turn() {
         m_transfer->startTurn();
         m_session.perform();
+        if (m_transfer->hasArrived()) {
+            EXPECT_TRUE(m_transfer->handOn());
+        }
     }
 
     TestServer m_server;

@@ -222,6 +222,43 @@ TEST_F(LoaderTest, AReceiverMayCancelTheLoadOfAFileBetweenItsPieces) {
     EXPECT_EQ(pieces, 1);
 }
 
+TEST_F(LoaderTest, AReceiverMayStartAndCancelLoadsWhileItsBodyComesOverManyTurns) {
+    const std::string content = patterned(6 * bytesPerTurn);
+    m_server.serve("/big", {.body = content});
+    m_server.serve("/small", {.body = "gold"});
+    for (const bool cancelsItself : {false, true}) {
+        std::string received;
+        std::vector<std::string> answers;
+        std::vector<RequestId> started;
+        RequestId own{};
+        own = Loader::instance().load({.url = m_server.url("/big"),
+                                       .receiveBody =
+                                           [&](ByteView piece) {
+                                               received += asText(piece);
+                                               // Each piece starts a load, and cancels the one that the piece
+                                               // before started.
+                                               if (!started.empty())
+                                                   Loader::instance().cancel(started.back());
+                                               started.push_back(Loader::instance().load(
+                                                   {m_server.url("/small")}, [&](const Response& response) {
+                                                       answers.push_back(std::string(response.text()));
+                                                   }));
+                                               if (cancelsItself && received.size() > 2 * bytesPerTurn)
+                                                   Loader::instance().cancel(own);
+                                               return true;
+                                           }},
+                                      [&](const Response& response) {
+                                          answers.push_back(response.ok() ? "whole" : response.errorText);
+                                      });
+        waitForTransfers();
+        // A small load may be answered before the next piece comes to cancel it; the last is never cancelled.
+        EXPECT_THAT(answers, AllOf(Contains("gold"), Each(AnyOf("gold", "whole"))));
+        EXPECT_EQ(std::ranges::count(answers, "whole"), cancelsItself ? 0 : 1);
+        EXPECT_EQ(received == content, !cancelsItself);
+        EXPECT_GE(started.size(), 3U);
+    }
+}
+
 TEST_F(LoaderTest, AQueueSkipsOrStopsAtAFailedItem) {
     for (const bool skipFailed : {true, false}) {
         std::string story;

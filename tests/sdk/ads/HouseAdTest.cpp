@@ -1,5 +1,7 @@
 #include "engine/display/Image.hpp"
 #include "framework/text/StringUtil.hpp"
+#include "platform/core/Diagnostics.hpp"
+#include "platform/core/WorkerThread.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/fixtures/BusyDecoders.hpp"
 #include "platform/fixtures/Pictures.hpp"
@@ -132,6 +134,37 @@ TEST_F(HouseAdTest, ItsPictureIsDecodedBesideTheGameAndShowsOnceItIsOrIsLoggedWh
     watchToTheEnd();
     EXPECT_TRUE(runUntil([&] { return log.text().find("imageHero format error!!!") != std::string::npos; }));
     EXPECT_FALSE(showsPicture());
+}
+
+TEST_F(HouseAdTest, AVideoThatCannotBeShownPaysAndLeavesItsLinesWithoutTheConsoleAsOneWithoutItsThreadDoes) {
+    std::vector<std::string> traces;
+    platform::Diagnostics::instance().traced.connect(
+        [&](std::string_view line) { traces.emplace_back(line); });
+    standIn().serve("/damaged.mp4", [](const auto&) { return std::string("no video"); });
+    standIn().serve("/damaged.png",
+                    [](const auto&) { return std::string(asText(pngCutShort(64, 200, 100))); });
+    const std::string damaged = standIn().url("/damaged.mp4");
+    enterGame({{"adVideoes", damaged + ",media/ads/house.mp4"}, {"adImages", standIn().url("/damaged.png")}});
+
+    play();
+    watchToTheEnd();
+    tap("houseAdClose");
+    {
+        const platform::RefusedThreads refused;
+        play();
+        watchToTheEnd();
+    }
+    EXPECT_EQ(rewards, 2);
+    EXPECT_EQ(videosShown, 0);
+    EXPECT_TRUE(stage().isVisible());
+    EXPECT_TRUE(runUntil([&] { return std::ranges::count(traces, "imageHero format error!!!") == 1; }));
+    for (const std::string& video : {damaged, std::string("media/ads/house.mp4")})
+        EXPECT_EQ(std::ranges::count_if(traces,
+                                        [&](const std::string& line) {
+                                            return line.starts_with("Cannot play " + video + ": ");
+                                        }),
+                  1)
+            << video;
 }
 
 TEST_F(HouseAdTest, APictureLargerThanAPhoneShowsIsRefusedBeforeItIsDecoded) {

@@ -1,5 +1,7 @@
 #include "ui/video/VideoPlayer.hpp"
 
+#include "platform/core/Diagnostics.hpp"
+#include "platform/core/WorkerThread.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/fixtures/TestServer.hpp"
 #include "platform/video/VideoStream.hpp"
@@ -143,6 +145,27 @@ TEST_F(VideoPlayerTest, AVideoThatCannotBeShownCompletesOnce) {
         play(writeScratch("large.mp4", whole + std::string(platform::VideoStream::largestFile, '\0')));
     advance(0.5s);
     EXPECT_EQ(m_completions, 1);
+}
+
+TEST_F(VideoPlayerTest, AVideoThatCannotBeShownLeavesItsLineWithoutTheConsoleAsOneWithoutItsThreadDoes) {
+    std::vector<std::string> traces;
+    platform::Diagnostics::instance().traced.connect(
+        [&](std::string_view line) { traces.emplace_back(line); });
+    const std::string damaged = writeScratch("text.mp4", "no video");
+    for (const bool refused : {false, true}) {
+        const std::string address = refused ? houseAd : damaged;
+        const auto refusal = refused ? std::make_optional<platform::RefusedThreads>() : std::nullopt;
+        const auto player = play(address);
+        advance(30s);
+        EXPECT_EQ(m_completions, 1) << address;
+        EXPECT_EQ(display().nativeStage().numChildren(), 0) << address;
+        EXPECT_EQ(std::ranges::count_if(traces,
+                                        [&](const std::string& line) {
+                                            return line.starts_with("Cannot play " + address + ": ");
+                                        }),
+                  1)
+            << address;
+    }
 }
 
 TEST_F(VideoPlayerTest, AStalledDownloadLosesItsCircleAfterTwoSecondsAndCompletesAfterTen) {
