@@ -114,6 +114,41 @@ protected:
         restartProcess();
     }
 
+    /// Buys a pack of 2500 that the store then holds, since the game server fails to verify its receipt.
+    void buyWhileTheServerFailsToVerify() {
+        standIn().script(standin::paths::messages, {});
+        standIn().script(standin::paths::messages, {.status = 503, .body = ""});
+        buy(superCash2500);
+    }
+
+    /// As an earlier version noted packs of 2500, by their order numbers alone.
+    static void noteByNumbersAlone(std::initializer_list<const char*> storeOrders) {
+        platform::StoreData noted;
+        for (const char* storeOrder : storeOrders)
+            noted.setText(storeOrder, "com.plovix.ruvid.2500");
+        platform::KeyValueStores::instance().write("consuming", std::move(noted));
+        platform::KeyValueStores::instance().write("purchaseTokens", {});
+        platform::SaveFile::instance().commit();
+    }
+
+    /// Orders a pack of 2500 and ends the process once the store has been asked to consume it. Then starts
+    /// again, where the listing that follows the consumption overtakes its report, and `meanwhile` comes
+    /// between the two.
+    void startAgainOnAListingThatOvertakesTheReport(const std::function<void()>& meanwhile) {
+        startOnPhone();
+        order(superCash2500);
+        crashOnceReached(
+            [](const auto& logged) { return countOf(logged, "Waiting for consume response...") > 0; });
+        ASSERT_THAT(phone.account.held, SizeIs(1));
+
+        phone.install();
+        Phone::store().consumeSucceeded.connect([meanwhile] {
+            Phone::store().inventoryLoaded.emit({});
+            meanwhile();
+        });
+        start();
+    }
+
     /// Starts again on a listing that still names what was paid, which the store refuses to consume again.
     [[nodiscard]] bool startOnAStaleListing() {
         restartProcess();
@@ -296,23 +331,92 @@ TEST_F(PurchaseTest, AConsumptionReportedWithoutATokenIsCreditedOnce) {
     }
 }
 
+TEST_F(PurchaseTest,
+       AReportThatNamesNothingLeavesANotedPurchaseToItsNoteThoughOneThatCannotBeNamedWasAskedFor) {
+    phone.account.orderNumbers = {""};
+    phone.account.copies = {.consumedWithToken = false, .receiptWithToken = false};
+    phone.install();
+    ScriptedStore& store = Phone::store();
+    store.stepped = true;
+    start();
+    // The store takes back the purchase that cannot be named, and consumes a noted one of the same product.
+    buy(superCash2500);
+    store.list(ScriptedStore::Listing::Fresh);
+    settle();
+    store.answerConsumption(ScriptedStore::Answer::NotOwned);
+    settle();
+    phone.account.copies.receiptWithToken = true;
+    buy(superCash2500);
+    store.list(ScriptedStore::Listing::Fresh);
+    settle();
+    store.answerConsumption(ScriptedStore::Answer::Consumed);
+    settle();
+    store.deliverReport(ScriptedStore::Report::Arrives);
+    settle();
+    EXPECT_EQ(superCash(), 0);
+
+    phone.account.stale.clear();
+    for (int run = 0; run < 2; ++run) {
+        restartProcess();
+        startOnPhone();
+        EXPECT_EQ(superCash(), 2500);
+    }
+}
+
+TEST_F(PurchaseTest, TheServerHearsOfTheDeliveryByTheOrderNumberThatTheListingShowedWhereTheReportLacksIt) {
+    phone.account.copies = {.reportedWithNumber = false, .consumedWithNumber = false};
+    startOnPhone();
+    buy(superCash2500);
+
+    EXPECT_EQ(superCash(), 2500);
+    EXPECT_EQ(deliveriesOf("GPA.1"), 1);
+}
+
 TEST_F(PurchaseTest, AnEarlierVersionsNoteByTheOrderNumberMatchesACopyThatLacksItOnceAnotherHasShownIt) {
     phone.account.copies = {.reportedWithNumber = false, .consumedWithNumber = false};
     startOnPhone();
-    standIn().script(standin::paths::messages, {});
-    standIn().script(standin::paths::messages, {.status = 503, .body = ""});
-    buy(superCash2500);
+    buyWhileTheServerFailsToVerify();
     ASSERT_THAT(phone.account.held, SizeIs(1));
     // As an earlier version noted it, about to ask the store to consume it.
-    platform::StoreData noted;
-    noted.setText("GPA.1", "com.plovix.ruvid.2500");
-    platform::KeyValueStores::instance().write("consuming", std::move(noted));
-    platform::SaveFile::instance().commit();
+    noteByNumbersAlone({"GPA.1"});
 
     for (int run = 0; run < 2; ++run) {
         restartProcess();
         startOnPhone();
         EXPECT_EQ(superCash(), 2500);
+    }
+}
+
+TEST_F(PurchaseTest, AReportOfAPurchasePaidOutAlreadyStrikesTheNoteThatAnotherCopyOfItMade) {
+    startOnPhone();
+    Phone::store().consumeSucceeded.clear();
+    buy(superCash2500);
+    ASSERT_THAT(phone.account.held, IsEmpty());
+    buyWhileTheServerFailsToVerify();
+    ASSERT_THAT(phone.account.held, SizeIs(1));
+    // As the version before last noted both: the first one's consumption was never reported, and the second
+    // one is still held.
+    noteByNumbersAlone({"GPA.1", "GPA.2"});
+
+    // Listings that leave the numbers out tell neither note from the copy that is still held, so both notes
+    // are paid out, and the copy is noted by its token. The report names it by both, and the game ends at
+    // once.
+    phone.account.copies.listedWithNumberLater = false;
+    restartProcess();
+    phone.install();
+    ScriptedStore& store = Phone::store();
+    store.stepped = true;
+    start();
+    store.list(ScriptedStore::Listing::Fresh);
+    settle();
+    store.answerConsumption(ScriptedStore::Answer::Consumed);
+    store.deliverReport(ScriptedStore::Report::Arrives);
+    crashOnceReached([](const std::string& logged) { return countOf(logged, "Did consume item:") > 0; });
+    phone.account.stale.clear();
+    for (int run = 0; run < 2; ++run) {
+        startOnPhone();
+        EXPECT_EQ(superCash(), 5000);
+        restartProcess();
     }
 }
 
@@ -376,16 +480,17 @@ TEST_F(PurchaseTest, AConsumptionReportedWithoutItsPurchaseIsCreditedAtTheNextSt
 }
 
 TEST_F(PurchaseTest, AnEarlierRunsPurchaseListedAsGoneWhileItIsConsumedIsCreditedOnce) {
-    startOnPhone();
-    order(superCash2500);
-    crashOnceReached(
-        [](const auto& logged) { return countOf(logged, "Waiting for consume response...") > 0; });
-    ASSERT_THAT(phone.account.held, SizeIs(1));
+    startAgainOnAListingThatOvertakesTheReport([] {});
+    EXPECT_EQ(superCash(), 2500);
+}
 
-    // The listing that follows the consumption overtakes its report.
-    phone.install();
-    Phone::store().consumeSucceeded.connect([] { Phone::store().inventoryLoaded.emit({}); });
-    start();
+TEST_F(PurchaseTest, AVerificationAnsweredOnceItsPurchaseIsListedAsGoneAddsNothingToAReportThatNamesNothing) {
+    phone.account.orderNumbers = {""};
+    phone.account.copies.consumedWithToken = false;
+    // The game server answers a verification of the listing before, which finds no purchase of the
+    // product listed.
+    startAgainOnAListingThatOvertakesTheReport(
+        [] { AndroidIABManager::instance().consumeSpell("com.plovix.ruvid.2500"); });
     EXPECT_EQ(superCash(), 2500);
 }
 

@@ -187,9 +187,10 @@ void AndroidIABManager::onConsumeFailed(int errorId, const std::string& errorTex
 }
 
 void AndroidIABManager::deliver(const Purchase& purchase, const PurchaseName& name) {
-    // A listing that no longer names a noted purchase may overtake the report of its consumption.
+    // A listing that no longer names a noted purchase may overtake the report of its consumption; and a copy
+    // that named it otherwise may have been noted since.
     if (m_journal.isPaidOut(name))
-        return;
+        return m_journal.paidOut(name, purchase.itemId);
     std::erase_if(m_purchases,
                   [&](const Purchase& held) { return name.isOfSamePurchase(PurchaseName::of(held)); });
     platform::EventLoop::instance().guarded(
@@ -203,7 +204,7 @@ void AndroidIABManager::deliver(const Purchase& purchase, const PurchaseName& na
     goods->credit();
 
     // The store has forgotten the purchase, so from now on only the save remembers it.
-    m_unsavedOrders.push_back(purchase.orderId);
+    m_unsavedOrders.push_back(name.orderId.empty() ? purchase.orderId : name.orderId);
     SystemManager::saveModel(model::LoginModelLocator::instance());
     SaveFile::instance().commit();
     goods->present();

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/services/Billing.hpp"
-#include "sdk/billing/PurchaseName.hpp"
+#include "sdk/billing/JournalSave.hpp"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -20,27 +21,18 @@ namespace ruvid::sdk {
 /// anything, since a listing may be stale and a refusal may pass.
 ///
 /// Each purchase goes by its `PurchaseName`, and the journal learns its token and its order number from every
-/// listed copy that shows both. One that has neither is never noted nor kept as paid out: only the report of
-/// its consumption credits it.
+/// listed copy that shows both. One that has neither cannot be noted nor kept as paid out: the report of its
+/// consumption alone credits it, and a crash before that report loses it.
 ///
-/// The save keeps what the version before reads, as that version would have kept it: a note under the order
-/// number where the noted copy shows one, else under the token's digest; a purchase paid out under both,
-/// since that version names a copy by its order number where it shows one, and by the digest only where it
-/// does not. Apart, where no earlier version looks, is the token's digest of each purchase kept by its order
-/// number. So the version before reads a save of this one as one of its own, and this one reads back whatever
-/// that one struck out or added, with the tokens that this one knew. What cannot be had: the version before
-/// takes a blank order number for a real one, so it misses the note of such a purchase and may credit it
-/// twice; and where copies disagree it gives one purchase two names whatever it reads. A note or an order
-/// paid out that an earlier version kept by the number alone is known here by that number only, until a
-/// listed copy shows it with the token: a listing that leaves the number out takes such a note for consumed.
+/// `JournalSave` keeps all this where the version before reads it. A note or an order paid out that an
+/// earlier version kept by the number alone is known here by that number, until a listed copy shows it with
+/// the token, or is the only copy that it can be (`learnTokensOfNumbersOnly`). What cannot be had: the
+/// version before takes a blank order number for a real one, so it misses the note of such a purchase and may
+/// credit it twice; and where copies disagree it gives one purchase two names whatever it reads.
 class ConsumptionJournal {
 public:
     using Purchases = platform::Billing::Purchases;
-
-    struct Entry {
-        PurchaseName name;
-        std::string itemId;
-    };
+    using Entry = JournalEntry;
 
     /// Reads what earlier runs have left.
     ConsumptionJournal();
@@ -51,7 +43,8 @@ public:
 
     [[nodiscard]] bool isPaidOut(const PurchaseName& name) const;
 
-    /// Rides with the next commit, which has to be the credit's.
+    /// Rides with the next commit, which has to be the credit's. Strikes every note of the purchase, also
+    /// where it was paid out before, as under another copy's name.
     void paidOut(const PurchaseName& name, const std::string& itemId);
 
     /// Learns what the listing shows of the purchases that the journal knows, and gives those that earlier
@@ -59,16 +52,22 @@ public:
     /// will be verified again.
     [[nodiscard]] std::vector<Entry> owedAfter(const Purchases& listed);
 
-    /// The purchase that a report of a consumption names, as this journal and the listing know it. None when
-    /// the game cannot name it: its receipt shows no token, and no purchase that the game knows has its order
-    /// number.
+    /// The purchase that a report of a consumption stands for, as this journal and the listing know it. None
+    /// when the game cannot tell: its receipt shows no token, no purchase that the game knows has its order
+    /// number, and the report may be of a noted purchase, which its note pays.
     [[nodiscard]] std::optional<PurchaseName> nameReported(const platform::Purchase& reported,
-                                                           const Purchases& listed) const;
+                                                           const Purchases& listed);
 
 private:
-    using Entries = std::vector<Entry>;
+    using Entries = JournalSave::Entries;
 
     [[nodiscard]] static bool holds(const Entries& entries, const PurchaseName& name);
+    [[nodiscard]] bool knows(const PurchaseName& name) const;
+    [[nodiscard]] bool takesUnnamedConsumption(const platform::Purchase& reported);
+    [[nodiscard]] bool forgetTokenShownElsewhere(const PurchaseName& copy);
+    [[nodiscard]] bool learnFrom(const std::vector<PurchaseName>& listed);
+    [[nodiscard]] bool learnTokensOfNumbersOnly(const Purchases& listed,
+                                                const std::vector<PurchaseName>& names);
     void write() const;
 
     // An honest journal holds a note or two and one or two entries for each purchase ever paid out, so a
@@ -76,6 +75,12 @@ private:
     Entries m_ofEarlierRuns;
     Entries m_ofThisRun;
     Entries m_paidOut;
+
+    /// What the store has been asked to consume in this run, each purchase once however often its receipt is
+    /// verified: those that have a name, and of each product the digests of the receipts of those that have
+    /// none and are not yet paid out. The store reports a consumption only to the run that asked for it.
+    Entries m_namedAsked;
+    std::map<std::string, std::set<std::string>, std::less<>> m_unnamedAsked;
 
     /// Orders that an earlier version kept as settled without their product: it settled those that it had
     /// credited, and also some that the store had refused to consume for the moment. So they are noted no

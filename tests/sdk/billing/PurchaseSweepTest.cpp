@@ -82,6 +82,10 @@ struct Shape {
     std::vector<std::string> products;
     std::vector<std::string> orderNumbers{"GPA.{}"};
     StoreAccount::Copies copies{};
+    /// Whether the game's first process is the version before last, which kept each purchase under one name:
+    /// its order number where the copy showed one, else the digest of its token. The version before keeps
+    /// what this one keeps, but for purchases that share an order number.
+    bool firstRunIsTheVersionBeforeLast = false;
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) {
@@ -98,6 +102,43 @@ std::filesystem::path makeSavesDirectory(const std::filesystem::path& otherwise)
     std::string name = "/dev/shm/ruvid-saves-XXXXXX";
     return std::filesystem::is_directory("/dev/shm") && mkdtemp(name.data()) ? std::filesystem::path(name)
                                                                              : otherwise;
+}
+
+/// The receipt's token, which the store knows a purchase by. None when the receipt has none of its own.
+std::optional<std::string> tokenOf(const platform::Purchase& purchase) {
+    const nlohmann::json receipt = nlohmann::json::parse(purchase.json, nullptr, false);
+    if (!receipt.is_object() || !receipt.contains("purchaseToken") || !receipt["purchaseToken"].is_string())
+        return std::nullopt;
+    return receipt["purchaseToken"].get<std::string>();
+}
+
+/// The save as the version before last would have left it: each purchase under one name, and no link
+/// between the order number and the token.
+void rewriteAsTheVersionBeforeLast() {
+    auto& stores = platform::KeyValueStores::instance();
+    const platform::StoreData tokens = stores.read("purchaseTokens");
+    const platform::StoreData orders = stores.read("purchaseOrders");
+    for (const auto& [byOrder, byToken] :
+         {std::pair{"consuming", "consumingByToken"}, {"consumed", "consumedByToken"}}) {
+        platform::StoreData numbered = stores.read(byOrder);
+        const auto isNumbered = [&](const std::string& digest) {
+            return std::ranges::any_of(numbered.entries(),
+                                       [&](const auto& entry) { return tokens.text(entry.first) == digest; });
+        };
+        platform::StoreData unnumbered;
+        const platform::StoreData byDigest = stores.read(byToken);
+        for (const auto& [digest, value] : byDigest.entries()) {
+            const std::string& itemId = std::get<std::string>(value);
+            if (const auto orderId = orders.text(digest))
+                numbered.setText(*orderId, itemId);
+            else if (!isNumbered(digest))
+                unnumbered.setText(digest, itemId);
+        }
+        stores.write(byOrder, std::move(numbered));
+        stores.write(byToken, std::move(unnumbered));
+    }
+    stores.write("purchaseTokens", {});
+    stores.write("purchaseOrders", {});
 }
 
 std::string describe(const Sequence& sequence) {
@@ -149,6 +190,7 @@ private:
         phone.account.orderNumbers = GetParam().orderNumbers;
         phone.account.copies = GetParam().copies;
         bought = 0;
+        upgraded = !GetParam().firstRunIsTheVersionBeforeLast;
         log.emplace();
         startGame();
     }
@@ -170,6 +212,8 @@ private:
 
     void crash() {
         restartProcess();
+        if (!std::exchange(upgraded, true))
+            rewriteAsTheVersionBeforeLast();
         startGame();
     }
 
@@ -303,7 +347,16 @@ private:
             for (const platform::Purchase& purchase : *purchases) {
                 const std::string name =
                     fmt::format("{} of {}", purchase.developerPayload, amountOf(purchase.itemId));
-                if (isKeptAsPaidOut(purchase)) {
+                const std::optional<std::string> token = tokenOf(purchase);
+                // Nothing keeps one that cannot be named: the report of its consumption alone credits it.
+                if (!token) {
+                    if (std::ranges::any_of(account.reported, [&](const platform::Purchase& reported) {
+                            return ScriptedStore::isSame(reported, purchase);
+                        })) {
+                        credited.push_back(name + ", reported");
+                        worth += amountOf(purchase.itemId);
+                    }
+                } else if (isKeptAsPaidOut(purchase, *token)) {
                     credited.push_back(name);
                     worth += amountOf(purchase.itemId);
                 } else if (paid) {
@@ -315,14 +368,14 @@ private:
         return fmt::format("{}", fmt::join(faults, "; "));
     }
 
-    /// By its order number, or by the digest of its token.
-    static bool isKeptAsPaidOut(const platform::Purchase& purchase) {
+    /// By the digest of its token, or by its order number unless that is another token's.
+    static bool isKeptAsPaidOut(const platform::Purchase& purchase, const std::string& token) {
         const auto& stores = platform::KeyValueStores::instance();
-        const std::string token =
-            nlohmann::json::parse(purchase.json).at("purchaseToken").template get<std::string>();
-        return (!purchase.orderId.empty() &&
-                stores.read("consumed").text(purchase.orderId).value_or("") != "") ||
-               stores.read("consumedByToken").contains(platform::sha256Hex(asBytes(token)));
+        const std::string digest = platform::sha256Hex(asBytes(token));
+        const std::string& orderId = purchase.orderId;
+        return stores.read("consumedByToken").contains(digest) ||
+               (!orderId.empty() && stores.read("consumed").text(orderId).value_or("") != "" &&
+                stores.read("purchaseTokens").text(orderId).value_or(digest) == digest);
     }
 
     static int superCash() { return static_cast<int>(LoginModelLocator::instance().moneyValue->toNumber()); }
@@ -340,6 +393,8 @@ private:
     const std::filesystem::path saves = makeSavesDirectory(storage());
     Phone phone;
     std::size_t bought = 0;
+    /// Whether this version has started on the save.
+    bool upgraded = true;
     std::optional<LogRecorder> log;
 };
 
@@ -403,7 +458,40 @@ INSTANTIATE_TEST_SUITE_P(
               .copies = {.consumedWithToken = false}},
         Shape{.name = "TwoOfOneProductWhoseConsumptionsAreReportedWithoutTokens",
               .products = {pack, pack},
-              .copies = {.consumedWithToken = false}}),
+              .copies = {.consumedWithToken = false}},
+        Shape{.name = "TwoOfOneProductUnderOneOrderNumber",
+              .products = {pack, pack},
+              .orderNumbers = {"GPA.1"}},
+        Shape{.name = "TwoOfTwoProductsUnderOneOrderNumber",
+              .products = {pack, otherPack},
+              .orderNumbers = {"GPA.1"}},
+        Shape{.name = "OnePurchaseThatCannotBeNamed",
+              .products = {pack},
+              .orderNumbers = {""},
+              .copies = {.receiptWithToken = false}},
+        Shape{.name = "TwoOfOneProductThatCannotBeNamed",
+              .products = {pack, pack},
+              .orderNumbers = {""},
+              .copies = {.receiptWithToken = false}},
+        Shape{.name = "OnePurchaseOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack},
+              .firstRunIsTheVersionBeforeLast = true},
+        Shape{.name = "TwoOfTwoProductsOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack, otherPack},
+              .orderNumbers = {"GPA.{}", ""},
+              .firstRunIsTheVersionBeforeLast = true},
+        Shape{.name = "TwoOfOneProductListedWithoutTheirNumbersOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack, pack},
+              .copies = {.listedWithNumberLater = false},
+              .firstRunIsTheVersionBeforeLast = true},
+        Shape{.name = "ListedWithoutItsNumberOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack},
+              .copies = {.listedWithNumberLater = false},
+              .firstRunIsTheVersionBeforeLast = true},
+        Shape{.name = "ListedAndReportedWithoutItsNumberOnTheSaveOfTheVersionBeforeLast",
+              .products = {pack},
+              .copies = {.listedWithNumberLater = false, .consumedWithNumber = false},
+              .firstRunIsTheVersionBeforeLast = true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
