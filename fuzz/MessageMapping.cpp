@@ -11,12 +11,17 @@
 
 namespace {
 
-/// The shipped mappings take at most 0.75 ms in the fuzz build and 1.0 ms in the tests'.
-constexpr std::chrono::milliseconds budget{10};
+/// The shipped mappings take at most 0.75 ms in the fuzz build and 1.0 ms in the tests'. One of the most
+/// bytes that the game takes, in the shipped lines under other ids, takes 30 to 45 ms in either; in lines
+/// that each name a type unknown to the game, and are logged, 83 to 107 ms.
+constexpr std::chrono::milliseconds budget{300};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The load of a longer one ends unread.
+    if (size > ruvid::net::XmlMessageMapping::largestFile)
+        return 0;
     const ruvid::fuzz::TimeBudget held(budget);
     const ruvid::ui::XmlPtr document = ruvid::ui::parseXml({data, size});
     if (!document)

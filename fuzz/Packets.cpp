@@ -13,7 +13,9 @@
 namespace {
 
 /// The slowest shipped packet, the Traditional Chinese bitmap font's, takes 263 ms in the fuzz build and
-/// 74 ms in the tests'; the textures' take at most 7 ms.
+/// 74 ms in the tests'; the textures' take at most 7 ms. Its picture with a description of the most bytes,
+/// regions or characters that the game takes, in the shipped rows or in the shortest, takes 106 to 241 ms in
+/// the fuzz build.
 constexpr std::chrono::milliseconds budget{1500};
 
 void drawSomeCharacters(const pugi::xml_node& description) {

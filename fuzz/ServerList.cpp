@@ -4,17 +4,22 @@
 
 #include "TimeBudget.hpp"
 #include "net/XmlReply.hpp"
+#include "net/servers/ServerListLoader.hpp"
 #include "net/servers/ServiceManager.hpp"
 
 namespace {
 
 /// The shipped server lists and the corpus's take at most 0.92 ms in the fuzz build and 1.4 ms in the
-/// tests'.
-constexpr std::chrono::milliseconds budget{10};
+/// tests'. A list of the most bytes that the game takes, in servers with every attribute, takes 20 to 29 ms
+/// in either; in servers with only an address, 68 to 85 ms.
+constexpr std::chrono::milliseconds budget{250};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The load of a longer one ends unread.
+    if (size > ruvid::net::ServerListLoader::largestList)
+        return 0;
     const ruvid::fuzz::TimeBudget held(budget);
     const ruvid::net::XmlReply reply({.body = ruvid::Bytes(data, data + size)});
     if (!reply || reply.root().name() != std::string_view("service"))

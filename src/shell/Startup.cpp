@@ -26,6 +26,7 @@
 #include "ui/texts/LocaleManager.hpp"
 #include "ui/tips/TipManager.hpp"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 namespace ruvid::shell {
@@ -39,6 +40,9 @@ constexpr Size smallestDevice{320, 480};
 
 void loadGameConfig() {
     const auto file = platform::Directories::instance().application / "media/gameConfig.xml";
+    if (std::error_code unknown;
+        std::filesystem::file_size(file, unknown) > GameConfig::largestFile && !unknown)
+        throw platform::StartError(file, fmt::format("Longer than {} bytes", GameConfig::largestFile));
     pugi::xml_document document;
     if (const auto result = document.load_file(file.c_str()); !result)
         throw platform::StartError(file, result.description());

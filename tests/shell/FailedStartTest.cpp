@@ -1,3 +1,4 @@
+#include "config/GameConfig.hpp"
 #include "driver/GameTest.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/files/InstanceLock.hpp"
@@ -51,6 +52,16 @@ TEST_F(FailedStartTest, NamesAMediaFileThatIsMissingOrCutShort) {
         EXPECT_THAT(complaintOfRun(), HasSubstr(name));
         platform::writeFile(file, asBytes(content));
     }
+}
+
+TEST_F(FailedStartTest, TakesAStartUpFileUpToTheLargestLengthAndNamesALongerOne) {
+    const fs::path file = ownMedia() / "gameConfig.xml";
+    const std::string shipped = contentOf(file);
+    platform::writeFile(file, asBytes(grownTo(shipped, "</config>", config::GameConfig::largestFile + 1)));
+    EXPECT_THAT(complaintOfRun(), HasSubstr(file.string() + ": Longer than"));
+
+    platform::writeFile(file, asBytes(grownTo(shipped, "</config>", config::GameConfig::largestFile)));
+    start();
 }
 
 TEST_F(FailedStartTest, LeavesADamagedSaveAsItIs) {

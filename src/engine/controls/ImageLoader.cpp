@@ -1,5 +1,6 @@
 #include "engine/controls/ImageLoader.hpp"
 
+#include "platform/core/EventLoop.hpp"
 #include "platform/graphics/Bitmap.hpp"
 #include "platform/network/Loader.hpp"
 
@@ -10,9 +11,9 @@ namespace ruvid::engine {
 namespace {
 
 /// To whoever waits, a damaged picture is one that did not come.
-TexturePtr pictureIn(const platform::Response& response) {
+TexturePtr pictureIn(platform::Response& response) {
     try {
-        return response.ok() ? Texture::fromFile(response.body) : nullptr;
+        return response.ok() ? Texture::fromFile(std::move(response.body)) : nullptr;
     } catch (const platform::PictureError&) {
         return nullptr;
     }
@@ -58,9 +59,26 @@ void ImageLoader::load(const std::string& address) {
 void ImageLoader::onResponse(platform::Response& response) {
     m_request = {};
     if (TexturePtr texture = pictureIn(response))
-        finishLoad(std::move(texture));
+        finishOnGpu(std::move(texture));
     else
         onLoadFailed();
+}
+
+void ImageLoader::finishOnGpu(TexturePtr texture) {
+    // The frame that first drew it would decode and upload it whole. Its room on the GPU is made in a turn
+    // of its own, as its file may have taken this one to measure.
+    m_uploading = std::move(texture);
+    platform::EventLoop::instance().post({this, [this, arrived = m_uploading.get()] { upload(arrived); }});
+}
+
+// The page holds what it calls, so that holds no texture of it.
+void ImageLoader::upload(const Texture* arrived) {
+    if (m_uploading.get() != arrived)
+        return;
+    m_uploading->page().uploadAhead({this, [this, arrived] {
+                                         if (m_uploading.get() == arrived)
+                                             finishLoad(std::exchange(m_uploading, nullptr));
+                                     }});
 }
 
 void ImageLoader::finishLoad(TexturePtr texture) {
@@ -81,6 +99,7 @@ void ImageLoader::unload() {
 }
 
 void ImageLoader::cancelLoad() {
+    m_uploading = nullptr;
     if (auto* loader = SingletonFactory::find<platform::Loader>();
         loader && m_request != platform::RequestId{})
         loader->cancel(std::exchange(m_request, {}));

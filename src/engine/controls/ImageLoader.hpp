@@ -14,7 +14,8 @@ using ImageSource = std::variant<std::monostate, std::string, TexturePtr>;
 /// Shows a texture or the picture at an address, stretched to its size. Without a size it takes the
 /// picture's.
 ///
-/// Loading starts at the next layout, so several sources set in a row cost one load.
+/// Loading starts at the next layout, so several sources set in a row cost one load. A picture from an
+/// address is decoded and uploaded beside the loop, and shows once it is whole on the GPU.
 class ImageLoader : public Control {
 public:
     ImageLoader();
@@ -39,6 +40,8 @@ protected:
     /// Fetches the picture at `address`, and ends with `finishLoad` or `onLoadFailed`.
     virtual void load(const std::string& address);
     void finishLoad(TexturePtr texture);
+    /// Finishes once `texture` is whole on the GPU, which is done beside the loop and a share a turn.
+    void finishOnGpu(TexturePtr texture);
     virtual void onLoadFailed() { failed.emit(); }
 
     virtual void showTexture(TexturePtr texture);
@@ -51,11 +54,15 @@ protected:
 
 private:
     void onResponse(platform::Response& response);
+    /// Sends the picture that has `arrived` to the GPU, unless another has taken its place.
+    void upload(const Texture* arrived);
     void cancelLoad();
 
     Image& m_image;
     ImageSource m_source;
     platform::RequestId m_request{};
+    /// The picture that has arrived, on its way to the GPU.
+    TexturePtr m_uploading;
     bool m_committed = true;
     bool m_loaded = false;
 };

@@ -14,6 +14,10 @@ TexturePtr Texture::fromFile(ByteView file, std::string id, double scale) {
     return wholePage(std::make_shared<TexturePage>(file, std::move(id)), scale);
 }
 
+TexturePtr Texture::fromFile(Bytes&& file, std::string id, double scale) {
+    return wholePage(std::make_shared<TexturePage>(std::move(file), std::move(id)), scale);
+}
+
 TexturePtr Texture::fromBitmap(Bitmap bitmap, std::string id) {
     return wholePage(std::make_shared<TexturePage>(std::move(bitmap), std::move(id)));
 }

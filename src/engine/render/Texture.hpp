@@ -16,6 +16,8 @@ class Texture {
 public:
     /// From a PNG, JPEG, GIF or compressed texture file. Throws `platform::PictureError`.
     [[nodiscard]] static TexturePtr fromFile(ByteView file, std::string id = {}, double scale = 1);
+    /// The same, keeping the file itself rather than a copy.
+    [[nodiscard]] static TexturePtr fromFile(Bytes&& file, std::string id = {}, double scale = 1);
     [[nodiscard]] static TexturePtr fromBitmap(Bitmap bitmap, std::string id = {});
 
     /// A `region` of `parent`, which must not be trimmed itself. Where transparent margins were trimmed off

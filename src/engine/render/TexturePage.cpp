@@ -1,10 +1,12 @@
 #include "engine/render/TexturePage.hpp"
 
 #include "platform/core/Diagnostics.hpp"
+#include "platform/core/EventLoop.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/graphics/AppWindow.hpp"
 #include "platform/graphics/BandDecoder.hpp"
 #include "platform/graphics/Gpu.hpp"
+#include "platform/graphics/ScreenPicture.hpp"
 
 namespace ruvid::engine {
 
@@ -24,8 +26,13 @@ void writeBand(platform::GpuTexture& texture, const Bitmap& band, int top, int l
 
 TexturePage::TexturePage(ByteView file, std::string id)
     : m_id(std::move(id)),
-      m_size(Bitmap::measure(file)),
+      m_size(platform::ScreenPicture::measure(file)),
       m_file(std::make_shared<const Bytes>(file.begin(), file.end())) {}
+
+TexturePage::TexturePage(Bytes&& file, std::string id)
+    : m_id(std::move(id)),
+      m_size(platform::ScreenPicture::measure(file)),
+      m_file(std::make_shared<const Bytes>(std::move(file))) {}
 
 TexturePage::TexturePage(Bitmap bitmap, std::string id)
     : m_id(std::move(id)), m_size(bitmap.size()), m_bitmap(std::move(bitmap)) {}
@@ -40,6 +47,8 @@ Bitmap& TexturePage::edit(const Rect& area) {
 
 void TexturePage::unload() {
     stopDecoding();
+    // Whoever waits for it shows it all the same, and the frame that draws it brings it back.
+    announceReady();
     m_decodedAhead.reset();
     m_gpuTextures = {};
 }
@@ -60,6 +69,18 @@ void TexturePage::reload() {
         upload(window.gpu());
 }
 
+void TexturePage::uploadAhead(Callback<> onReady) {
+    reload();
+    m_onReady.push_back(std::move(onReady));
+    if (!m_decoding || m_decoding->isDone())
+        announceReady();
+}
+
+void TexturePage::announceReady() {
+    for (Callback<>& onReady : std::exchange(m_onReady, {}))
+        platform::EventLoop::instance().post(std::move(onReady));
+}
+
 void TexturePage::startDecoding(platform::Gpu& gpu) {
     stopDecoding();
     m_gpuTextures.front() =
@@ -70,10 +91,12 @@ void TexturePage::startDecoding(platform::Gpu& gpu) {
             texture.write(band.pixels(), top);
     };
     m_decoding = std::make_unique<platform::PolledBands>(
-        m_file, rowsPerBand, write, [this, write](const platform::PictureError& error) {
+        m_file, rowsPerBand, write,
+        [this, write](const platform::PictureError& error) {
             report(error);
             write(Bitmap(toInt32(m_size.width), toInt32(m_size.height)), 0);
-        });
+        },
+        [this] { announceReady(); });
 }
 
 void TexturePage::finishDecoding() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Callback.hpp"
 #include "platform/graphics/Bitmap.hpp"
 
 #include <array>
@@ -26,8 +27,10 @@ public:
     /// Each level is half the size of the one before, for drawing small without flicker.
     static constexpr int levels = 3;
 
-    /// From a picture file. Throws `platform::PictureError`.
+    /// From a picture file, at most a phone's screen (`platform::ScreenPicture`). Throws
+    /// `platform::PictureError`.
     explicit TexturePage(ByteView file, std::string id = {});
+    explicit TexturePage(Bytes&& file, std::string id = {});
 
     /// From pixels, which may be changed later.
     explicit TexturePage(Bitmap bitmap, std::string id = {});
@@ -55,6 +58,11 @@ public:
     /// Goes to the GPU now, if there is one, rather than in the frame that first needs it. A page from a file
     /// is decoded beside the loop.
     void reload();
+
+    /// Asks for the page ahead, as `reload` does, and `onReady` hears from the loop once it is whole on the
+    /// GPU, or clear where its file fails, so that no frame need wait for it. Without a GPU it hears so at
+    /// once, and the first frame that draws the page does the work.
+    void uploadAhead(Callback<> onReady);
 
     /// For a page from a file that is wanted before there is a GPU to take it: decodes it whole on a worker
     /// at once, and keeps it until it is first drawn.
@@ -88,12 +96,14 @@ private:
     /// Uploads the rest of what the worker decodes.
     void finishDecoding();
     void stopDecoding();
+    void announceReady();
 
     std::string m_id;
     Size m_size;
     std::shared_ptr<const Bytes> m_file;
     std::unique_ptr<platform::PolledBands> m_decoding;
     std::unique_ptr<platform::BandDecoder> m_decodedAhead;
+    std::vector<Callback<>> m_onReady;
     Bitmap m_bitmap;
     Rect m_changed;
     bool m_edited = false;

@@ -3,6 +3,7 @@
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/graphics/BandDecoder.hpp"
+#include "platform/graphics/ScreenPicture.hpp"
 
 namespace ruvid::engine {
 
@@ -17,7 +18,7 @@ FontPage::FontPage(Bitmap pixels) : m_size(pixels.size()), m_pixels(std::move(pi
 
 FontPage::FontPage(ByteView file, std::string id)
     : m_id(std::move(id)),
-      m_size(Bitmap::measure(file)),
+      m_size(platform::ScreenPicture::measure(file)),
       m_pixels(toInt32(m_size.width), toInt32(m_size.height)),
       m_decoding(std::make_unique<platform::PolledBands>(
           std::make_shared<const Bytes>(file.begin(), file.end()), rowsPerBand,

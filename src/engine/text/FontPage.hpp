@@ -17,7 +17,8 @@ class FontPage {
 public:
     explicit FontPage(Bitmap pixels);
 
-    /// Throws `platform::PictureError` when the file is not whole.
+    /// Throws `platform::PictureError` when the file is not whole, or larger than a phone's screen
+    /// (`platform::ScreenPicture`).
     FontPage(ByteView file, std::string id);
 
     ~FontPage();

@@ -33,12 +33,12 @@ void installLibrary(const std::string& address, const Response& response) {
 
 void Services::loadDatas(HandlerRegistration registerHandlers) {
     m_registerHandlers = std::move(registerHandlers);
-    Loader::instance().load({.url = ResourcePath::getLocalConfigTabXMLPath()},
-                            {this, &Services::onMappingLoaded});
+    XmlReply::load({.url = ResourcePath::getLocalConfigTabXMLPath()}, XmlMessageMapping::largestFile,
+                   {this, &Services::onMappingLoaded});
 }
 
-void Services::onMappingLoaded(const Response& response) {
-    if (const XmlReply mapping(response); mapping)
+void Services::onMappingLoaded(const XmlReply& mapping) {
+    if (mapping)
         m_mapping.config(mapping.root());
     else
         Log::fatal(this, "The message mapping cannot be read: ", mapping.problem());

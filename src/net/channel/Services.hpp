@@ -6,11 +6,9 @@
 #include "platform/core/Signal.hpp"
 #include "platform/core/SingletonFactory.hpp"
 
-namespace ruvid::platform {
-struct Response;
-}
-
 namespace ruvid::net {
+
+class XmlReply;
 
 /// The game's end of the channel to its server. At the start it loads the message mapping and the game
 /// tables; from then on it turns messages into frames, and frames into calls of their handlers.
@@ -37,7 +35,7 @@ public:
     [[nodiscard]] const auto& handlerMap() const { return m_handlers.handlerMap(); }
 
 private:
-    void onMappingLoaded(const platform::Response& response);
+    void onMappingLoaded(const XmlReply& mapping);
     void loadMessageDatas();
     void registScHandlers();
     void onPacket(ByteView frame);

@@ -12,7 +12,6 @@
 #include "platform/device/Device.hpp"
 #include "platform/device/Settings.hpp"
 #include "platform/network/Http.hpp"
-#include "platform/network/Loader.hpp"
 #include "ui/resources/ResourcePath.hpp"
 #include "ui/texts/LocaleManager.hpp"
 
@@ -67,18 +66,16 @@ void ServerListLoader::onProbed(bool reachable) {
 
 void ServerListLoader::fetch() {
     announce("system.tipServiceLoad.@text");
-    platform::Loader::instance().load(
-        requestWithReferer(m_address, platform::Settings::instance().text("referer")),
-        {this, &ServerListLoader::onFetched});
+    XmlReply::load(requestWithReferer(m_address, platform::Settings::instance().text("referer")), largestList,
+                   {this, &ServerListLoader::onFetched});
 }
 
-void ServerListLoader::onFetched(const platform::Response& response) {
+void ServerListLoader::onFetched(const XmlReply& reply) {
     // A retry that comes in second must not replace records that have been handed out.
     if (!m_onComplete)
         return;
 
-    const XmlReply reply(response);
-    if (!response.ok()) {
+    if (reply.loadError() != platform::LoadError::None) {
         Log::log(this, "加载xml onfail");
     } else if (reply.root().name() != std::string_view("service")) {
         Log::log(this, "解析xml失败，一般为wifi连上，但无法打开网页的情况!");

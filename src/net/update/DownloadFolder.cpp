@@ -46,12 +46,13 @@ fs::path DownloadFolder::fileOf(const std::string& path) const {
 }
 
 void DownloadFolder::addWaiting(const std::string& path) {
-    if (std::ranges::find(m_waiting, path) == m_waiting.end())
+    if (m_isWaiting.insert(path).second)
         m_waiting.push_back(path);
 }
 
 void DownloadFolder::giveUp(const std::string& path) {
-    std::erase(m_waiting, path);
+    if (m_isWaiting.erase(path) > 0)
+        std::erase(m_waiting, path);
 }
 
 platform::FileDraft DownloadFolder::draft(const std::string& path) const {
@@ -59,7 +60,7 @@ platform::FileDraft DownloadFolder::draft(const std::string& path) const {
 }
 
 Written DownloadFolder::record(const std::string& path, const std::string& digest) {
-    std::erase(m_waiting, path);
+    giveUp(path);
     m_downloaded[path] = digest;
     return save();
 }

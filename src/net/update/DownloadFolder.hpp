@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace ruvid::net {
@@ -62,6 +63,10 @@ private:
     std::filesystem::path m_root;
     platform::Folder m_storage;
     std::vector<std::string> m_waiting;
+
+    /// The waiting paths again, so that a version file that offers many does not take the square of their
+    /// number of comparisons to plan.
+    std::set<std::string, std::less<>> m_isWaiting;
     Digests m_downloaded;
 };
 

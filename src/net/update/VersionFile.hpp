@@ -2,6 +2,7 @@
 
 #include "net/update/VersionArgs.hpp"
 
+#include <stdexcept>
 #include <vector>
 
 namespace pugi {
@@ -12,11 +13,32 @@ namespace ruvid::net {
 
 /// What the server offers one version of the application, with the paths worked out for this installation.
 struct VersionFile {
+    /// The most bytes that a version file may hold; a longer one is refused as a damaged one is. It holds
+    /// 7,500 updates of one file each, at 140 bytes an update, fifty times the 151 files of the shipped
+    /// media. One this long holds the game's thread 16 to 24 ms in the release build, the record's write
+    /// included, which waits for the disk: once 90 ms in 35 runs, on a machine busy with other work.
+    static constexpr std::size_t largestFile = std::size_t{1} << 20;
+
     struct Update {
         int number = 0;
         std::vector<std::string> paths;
     };
 
+    /// The most paths that a file may offer, and the most bytes that they may come to, its library and its
+    /// updates together: a file's root is repeated before each of its files, so that a short file could
+    /// otherwise offer paths that take the memory of many. That is a hundred times the 151 files of the
+    /// shipped media, at 64 bytes a path, where the longest of theirs is 59. As many paths in as many bytes
+    /// hold the game's thread 9 to 13 ms in the release build, the record's write included.
+    static constexpr std::size_t mostPaths = 16'384;
+    static constexpr std::size_t mostPathBytes = std::size_t{1} << 20;
+
+    /// A file that offers more is refused as a damaged one is.
+    class TooLarge : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws `TooLarge`.
     [[nodiscard]] static VersionFile read(const pugi::xml_node& root, const VersionArgs& args);
 
     /// What every path is fetched relative to.
@@ -33,6 +55,12 @@ struct VersionFile {
     std::vector<std::string> library;
     std::vector<Update> updates;
 };
+
+/// The most bytes that a digest list may hold; a longer one is refused as a damaged one is. It holds 8,700
+/// files at 120 bytes a line, for a path as long as the shipped media's and its digest, fifty-seven times
+/// their 151 files. One this long holds the game's thread 10 to 15 ms in the release build, and 22 to 33 ms
+/// in the shortest lines, the most files that it can hold.
+inline constexpr std::size_t largestDigestList = std::size_t{1} << 20;
 
 /// The content of a digest list, given its root.
 [[nodiscard]] Digests readDigests(const pugi::xml_node& root);

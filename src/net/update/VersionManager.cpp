@@ -12,8 +12,6 @@
 
 namespace ruvid::net {
 
-using platform::Response;
-
 namespace {
 
 /// The server need not keep a digest list for this platform folder.
@@ -45,7 +43,7 @@ void VersionManager::checkUpdate(const std::string& remoteVersionUrl, std::strin
     const double stored = m_folder.value().progress;
     m_baseProgress = stored > 0 && stored < 1 ? stored : 0;
     m_onProgress(m_baseProgress);
-    fetch(remoteVersionUrl, {this, &VersionManager::onVersionFile});
+    fetch(remoteVersionUrl, VersionFile::largestFile, {this, &VersionManager::onVersionFile});
 }
 
 ResourcePath::SubstituteMap VersionManager::substituteMap() const {
@@ -70,40 +68,44 @@ bool VersionManager::requireWebAddress(std::string_view address) {
     return false;
 }
 
-void VersionManager::fetch(std::string url, platform::ResponseCallback onDone) {
-    auto& loader = platform::Loader::instance();
-    loader.cancel(m_request);
+void VersionManager::fetch(std::string url, std::size_t largestFile, Callback<void(const XmlReply&)> onDone) {
+    platform::Loader::instance().cancel(m_request);
     if (!requireWebAddress(url))
         return;
-    m_request = loader.load(requestWithReferer(std::move(url), m_args.requestHeader), std::move(onDone));
+    m_request = XmlReply::load(requestWithReferer(std::move(url), m_args.requestHeader), largestFile,
+                               std::move(onDone));
 }
 
-void VersionManager::onVersionFile(const Response& response) {
-    const XmlReply reply(response);
+void VersionManager::onVersionFile(const XmlReply& reply) {
     if (!reply) {
         Log::log(this, "VersionManager load fail:", reply.problem());
 
         // A version that has no file has no updates either, and plays with what is packaged.
-        const bool canDoWithout = response.error == platform::LoadError::InputOutput && !m_downloadLibrary;
+        const bool canDoWithout = reply.loadError() == platform::LoadError::InputOutput && !m_downloadLibrary;
         if (canDoWithout)
             m_folder->clean(m_digests);
         m_onComplete(canDoWithout ? UpdateResult::Done : UpdateResult::Failed);
         return;
     }
 
-    m_offer = VersionFile::read(reply.root(), m_args);
+    try {
+        m_offer = VersionFile::read(reply.root(), m_args);
+    } catch (const VersionFile::TooLarge& error) {
+        Log::log(this, "VersionManager load fail:", error.what());
+        m_onComplete(UpdateResult::Failed);
+        return;
+    }
     if (m_offer.checkMd5) {
         fetch(fmt::format("{}media/{}/{}/{}/Md5List.xml?version={}.{}", m_offer.resourceRoot, m_args.lang,
                           m_args.quality, m_args.platform, appVersion(), m_assetVersion),
-              {this, &VersionManager::onDigestList});
+              largestDigestList, {this, &VersionManager::onDigestList});
     } else {
         m_digests.reset();
         plan();
     }
 }
 
-void VersionManager::onDigestList(const Response& response) {
-    const XmlReply reply(response);
+void VersionManager::onDigestList(const XmlReply& reply) {
     if (!reply) {
         Log::log(this, "VersionManager load fail:", reply.problem());
         m_onComplete(m_args.platform == optionalPlatform ? UpdateResult::Done : UpdateResult::Failed);
@@ -111,7 +113,7 @@ void VersionManager::onDigestList(const Response& response) {
     }
 
     m_digests = readDigests(reply.root());
-    m_folder->keepDigestList(response.body);
+    m_folder->keepDigestList(reply.bytes());
     m_folder->clean(m_digests);
     plan();
 }

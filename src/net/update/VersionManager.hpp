@@ -9,6 +9,7 @@
 namespace ruvid::net {
 
 class DownloadRun;
+class XmlReply;
 
 /// The hot update, which replaces packaged resources by newer copies without a new build. It asks the server
 /// what this version of the application is missing, downloads that into the storage directory, and tells
@@ -43,9 +44,9 @@ private:
     /// Fails the check for any other address: they come from outside, and the loader would read a file.
     [[nodiscard]] bool requireWebAddress(std::string_view address);
 
-    void fetch(std::string url, platform::ResponseCallback onDone);
-    void onVersionFile(const platform::Response& response);
-    void onDigestList(const platform::Response& response);
+    void fetch(std::string url, std::size_t largestFile, Callback<void(const XmlReply&)> onDone);
+    void onVersionFile(const XmlReply& reply);
+    void onDigestList(const XmlReply& reply);
     void plan();
     void take(const std::vector<std::string>& paths);
     void download();

@@ -61,13 +61,18 @@ class PolledBands : public Owner {
 public:
     using Take = std::function<void(Bitmap& band, int top)>;
     using Failed = std::function<void(const PictureError& error)>;
+    using Done = std::function<void()>;
 
-    /// `failed` hears why the file cannot be decoded, once the bands before the fault have been taken.
-    PolledBands(std::shared_ptr<const Bytes> file, int rows, Take take, Failed failed);
+    /// `failed` hears why the file cannot be decoded, once the bands before the fault have been taken, and
+    /// `done` that there is nothing more to come, after the last band or the failure.
+    PolledBands(std::shared_ptr<const Bytes> file, int rows, Take take, Failed failed, Done done = {});
     ~PolledBands() override;
 
     /// Takes all the rest of the bands now.
     void finish();
+
+    /// Whether the last band, or the failure, has been taken.
+    [[nodiscard]] bool isDone() const { return !m_decoder; }
 
 private:
     void takeBands(bool wait);
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<BandDecoder> m_decoder;
     Take m_take;
     Failed m_failed;
+    Done m_done;
     TimerId m_polling{};
 };
 

@@ -5,7 +5,7 @@
 #include "engine/text/TextField.hpp"
 #include "framework/log/Log.hpp"
 #include "platform/graphics/BandDecoder.hpp"
-#include "platform/graphics/PhoneScreen.hpp"
+#include "platform/graphics/ScreenPicture.hpp"
 #include "platform/network/Loader.hpp"
 #include "platform/services/Browser.hpp"
 #include "ui/stage/StageManager.hpp"
@@ -110,7 +110,8 @@ void NorwenWindow::onPictureLoaded(platform::Response& response) {
 
 bool NorwenWindow::fitsTheScreen(ByteView file) {
     try {
-        return platform::PhoneScreen::holds(Bitmap::measure(file));
+        (void)platform::ScreenPicture::measure(file);
+        return true;
     } catch (const platform::PictureError&) {
         return false;
     }

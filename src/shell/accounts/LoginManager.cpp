@@ -13,7 +13,6 @@
 #include "net/senders/UserSender.hpp"
 #include "net/servers/ServiceManager.hpp"
 #include "platform/network/Address.hpp"
-#include "platform/network/Loader.hpp"
 #include "platform/services/Browser.hpp"
 #include "ui/navigation/ScreenManager.hpp"
 #include "ui/texts/LocaleManager.hpp"
@@ -90,22 +89,21 @@ void LoginManager::doLogin(bool cookieLogin) {
     // The loader would take anything else for a file.
     if (!platform::isWebAddress(address))
         return giveUpLogin("loadError");
-    platform::Loader::instance().load(net::requestWithReferer(address, address),
-                                      {&instance(), &LoginManager::onConfigLoaded});
+    net::XmlReply::load(net::requestWithReferer(address, address), config::GameConfig::largestFile,
+                        {&instance(), &LoginManager::onConfigLoaded});
 }
 
 void LoginManager::hideLoading() {
     ScreenManager::setLoadingState(false);
 }
 
-void LoginManager::onConfigLoaded(const platform::Response& response) {
-    if (response.error == platform::LoadError::Security)
+void LoginManager::onConfigLoaded(const net::XmlReply& reply) {
+    if (reply.loadError() == platform::LoadError::Security)
         return giveUpLogin("loadSecuError");
-    if (!response.ok())
+    if (reply.loadError() != platform::LoadError::None)
         return giveUpLogin("loadError");
 
     Log::fatal(nullptr, "LoginManager:doLogin:loadComplete");
-    const net::XmlReply reply(response);
     if (!reply)
         return giveUpLogin("parseError");
     ScreenManager::setLoadingState(true);

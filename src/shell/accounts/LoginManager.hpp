@@ -4,8 +4,8 @@
 #include "platform/core/SingletonFactory.hpp"
 #include "shell/accounts/DeviceIdentity.hpp"
 
-namespace ruvid::platform {
-struct Response;
+namespace ruvid::net {
+class XmlReply;
 }
 
 namespace ruvid::shell {
@@ -41,7 +41,7 @@ public:
     static void hideLoading();
 
 private:
-    void onConfigLoaded(const platform::Response& response);
+    void onConfigLoaded(const net::XmlReply& reply);
     static void startLogin();
 
     std::optional<DeviceIdentity> m_identity;

@@ -85,7 +85,10 @@ void GIcon::onPacket(const std::string& address, TexturePtr texture) {
     ResourceManager::usePacket(address);
     releasePacket();
     m_usedPacket = address;
-    finishLoad(std::move(texture));
+    if (texture)
+        finishOnGpu(std::move(texture));
+    else
+        finishLoad(nullptr);
 }
 
 void GIcon::onLoadFailed() {

@@ -3,6 +3,7 @@
 #include "framework/log/Log.hpp"
 #include "platform/core/EventLoop.hpp"
 #include "platform/graphics/BandDecoder.hpp"
+#include "platform/graphics/ScreenPicture.hpp"
 #include "platform/network/Loader.hpp"
 
 namespace ruvid::ui {
@@ -12,27 +13,43 @@ namespace {
 /// How often the loop looks whether a picture has been decoded.
 constexpr Milliseconds decodingPolled = 1ms;
 
+void logUndecoded(const std::string& name, const platform::PictureError& error) {
+    Log::fatal(nullptr, "[LoaderUtil]Cannot decode ", name, ": ", error.what());
+}
+
 /// A picture from anywhere may take seconds to decode: it is decoded beside the loop, which answers once it
-/// is done.
+/// is done. One larger than the game shows is refused from its headers.
 void decodePicture(Bytes file, std::string name, const LoaderUtil::PictureCallback& onComplete) {
     auto& loop = platform::EventLoop::instance();
+    try {
+        (void)platform::ScreenPicture::measure(file);
+    } catch (const platform::PictureError& error) {
+        loop.post([name = std::move(name), error, onComplete] {
+            logUndecoded(name, error);
+            onComplete(nullptr);
+        });
+        return;
+    }
     const auto decoder = std::make_shared<platform::BandDecoder>(
         std::make_shared<const Bytes>(std::move(file)), platform::BandDecoder::wholePicture);
     const auto polling = std::make_shared<platform::TimerId>();
-    *polling = loop.setInterval(decodingPolled, [decoder, polling, name = std::move(name), onComplete] {
-        std::shared_ptr<Bitmap> picture;
-        try {
-            const auto keep = [&](Bitmap& whole, int) {
-                picture = std::make_shared<Bitmap>(std::move(whole));
-            };
-            if (!decoder->takeReady(keep))
-                return;
-        } catch (const platform::PictureError& error) {
-            Log::fatal(nullptr, "[LoaderUtil]Cannot decode ", name, ": ", error.what());
-        }
-        platform::EventLoop::instance().clearTimer(*polling);
-        onComplete(std::move(picture));
-    });
+    // Kept from turn to turn: the worker hands the picture over before it says that it is done, and a turn
+    // may come between the two.
+    const auto picture = std::make_shared<std::shared_ptr<Bitmap>>();
+    *polling =
+        loop.setInterval(decodingPolled, [decoder, polling, picture, name = std::move(name), onComplete] {
+            try {
+                const auto keep = [&](Bitmap& whole, int) {
+                    *picture = std::make_shared<Bitmap>(std::move(whole));
+                };
+                if (!decoder->takeReady(keep))
+                    return;
+            } catch (const platform::PictureError& error) {
+                logUndecoded(name, error);
+            }
+            platform::EventLoop::instance().clearTimer(*polling);
+            onComplete(std::move(*picture));
+        });
 }
 
 } // namespace
@@ -50,19 +67,46 @@ void LoaderUtil::loadBinary(const std::string& url, Callback<void(std::optional<
     platform::Loader::instance().load({.url = url}, onDone, std::move(onProgress));
 }
 
+platform::RequestId LoaderUtil::loadBounded(platform::Request request, std::size_t largestBody,
+                                            BoundedCallback onDone) {
+    struct Body {
+        Bytes bytes;
+        bool isTooLong = false;
+    };
+    const auto body = std::make_shared<Body>();
+    request.receiveBody = [body, largestBody](ByteView piece) {
+        if (body->bytes.size() + piece.size() > largestBody) {
+            body->isTooLong = true;
+            return false;
+        }
+        // The body gets its room once, where growing it would copy all that came before within one turn.
+        // Room that is not written takes no memory.
+        if (body->bytes.empty())
+            body->bytes.reserve(largestBody);
+        body->bytes.insert(body->bytes.end(), piece.begin(), piece.end());
+        return true;
+    };
+    const auto onLoaded = [body, onDone](platform::Response& response) {
+        if (response.ok())
+            response.body = std::move(body->bytes);
+        onDone(response, body->isTooLong);
+    };
+    return platform::Loader::instance().load(std::move(request), onLoaded);
+}
+
 void LoaderUtil::loadXml(const std::string& url, std::size_t largestFile,
                          Callback<void(const XmlPtr&)> onComplete) {
-    loadBinary(url, [url, largestFile, onComplete](const std::optional<Bytes>& bytes) {
-        if (bytes && bytes->size() > largestFile) {
+    const auto onLoaded = [url, largestFile, onComplete](const platform::Response& response, bool isTooLong) {
+        XmlPtr xml;
+        if (isTooLong)
             Log::fatal(nullptr, "[LoaderUtil]Longer than ", largestFile, " bytes: ", url);
-            onComplete(nullptr);
-            return;
-        }
-        const XmlPtr xml = bytes ? parseXml(*bytes) : nullptr;
-        if (bytes && !xml)
+        else if (!response.ok())
+            Log::fatal(nullptr, "[LoaderUtil]loadBinary地址错误:", url);
+        else if (xml = parseXml(response.body); !xml)
             Log::fatal(nullptr, "[LoaderUtil]Not well-formed XML: ", url);
         onComplete(xml);
-    });
+    };
+    loadBounded({.url = url}, largestFile, onLoaded);
 }
 
 void LoaderUtil::loadContent(const std::string& url, PictureCallback onComplete,

@@ -18,8 +18,16 @@ public:
     using ProgressCallback = platform::ProgressCallback;
     using PictureCallback = Callback<void(std::shared_ptr<platform::Bitmap>)>;
 
+    /// Takes the response, and whether its body was refused for its length.
+    using BoundedCallback = Callback<void(platform::Response&, bool isTooLong)>;
+
     static void loadBinary(const std::string& url, Callback<void(std::optional<Bytes>)> onComplete,
                            ProgressCallback onProgress = {});
+
+    /// Loads `request` whole, unless its body is longer than `largestBody` bytes: the load then ends as soon
+    /// as the body passes them, so that it never holds more, and fails.
+    static platform::RequestId loadBounded(platform::Request request, std::size_t largestBody,
+                                           BoundedCallback onDone);
 
     /// A file longer than `largestFile` bytes is refused unread, as one that is not well-formed is: the work
     /// of reading a document grows with its length, and it is done on the game's thread.

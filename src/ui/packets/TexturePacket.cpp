@@ -7,6 +7,7 @@
 #include "ui/files/LoaderUtil.hpp"
 #include "ui/packets/PacketData.hpp"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 namespace ruvid::ui {
@@ -38,6 +39,24 @@ std::vector<pugi::xml_node> fontsIn(const pugi::xml_node& root) {
             std::ranges::copy(parent.children("Font"), std::back_inserter(fonts));
     return fonts;
 }
+
+/// Counts the regions and the characters of a description, as far as they are within what the game takes.
+class Census : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override {
+        m_regions += isNamed(node, "SubTexture");
+        m_characters += isNamed(node, "char");
+        return isWithinBounds();
+    }
+
+    [[nodiscard]] bool isWithinBounds() const {
+        return m_regions <= TexturePacket::mostRegions && m_characters <= TexturePacket::mostCharacters;
+    }
+
+private:
+    std::size_t m_regions = 0;
+    std::size_t m_characters = 0;
+};
 
 void registerFonts(const std::vector<pugi::xml_node>& descriptions, ByteView picture, std::string id) {
     if (descriptions.empty())
@@ -98,10 +117,20 @@ void TexturePacket::discard(std::string_view name, const std::exception& error) 
     dispose();
 }
 
-void TexturePacket::parse() {
-    m_config = parseXml(configBytes());
-    if (!m_config)
+XmlPtr TexturePacket::readDescription(ByteView bytes) {
+    if (bytes.size() > largestDescription)
+        throw PacketError(fmt::format("the description is longer than {} bytes", largestDescription));
+    XmlPtr description = parseXml(bytes);
+    if (!description)
         throw PacketError("the description is not well-formed XML");
+    if (Census census; !description->traverse(census) || !census.isWithinBounds())
+        throw PacketError(fmt::format("the description names more than {} regions or {} characters",
+                                      mostRegions, mostCharacters));
+    return description;
+}
+
+void TexturePacket::parse() {
+    m_config = readDescription(configBytes());
     Log::log(this, "unCompress start");
     if (!m_texture)
         parseTextureAtlas(m_config->document_element());

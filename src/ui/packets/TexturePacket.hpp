@@ -18,6 +18,21 @@ class TexturePacket : public BytePacket, public Owner {
 public:
     using Receiver = Callback<void(const PacketPtr&)>;
 
+    /// The most bytes that a packet's description may hold, and the most regions and characters that it may
+    /// name; a packet with a longer or a larger one is refused as a damaged one is. The length holds a bitmap
+    /// font of 13,660 characters at the 153 bytes a character of the shipped fonts (329,329 bytes for 2,146),
+    /// all 13,060 ideographs of Big5 among them; the characters, those with Latin and punctuation. The
+    /// regions cut a page of 2048 square into squares of 32, where the largest shipped atlas has 127. At
+    /// these bounds a description holds the game's thread 6 to 13 ms in the release build, and 21 ms in its
+    /// densest lines.
+    static constexpr std::size_t largestDescription = std::size_t{2} << 20;
+    static constexpr std::size_t mostRegions = 4'096;
+    static constexpr std::size_t mostCharacters = 16'384;
+
+    /// A packet's description, or the same alone. Throws `PacketError` for one that is not well-formed, or is
+    /// longer or larger than the game takes.
+    [[nodiscard]] static XmlPtr readDescription(ByteView bytes);
+
     /// With the flag, the bytes and the description are let go of once they are unpacked.
     explicit TexturePacket(bool autoDisposeRawData = true) : m_autoDisposeRawData(autoDisposeRawData) {}
 

@@ -40,9 +40,8 @@ void AssetManager::store(Bytes data, std::string_view contentType) {
 }
 
 void AssetManager::storeXml(ByteView data) {
-    XmlPtr xml = parseXml(data);
-    if (!xml)
-        throw std::runtime_error("not well-formed XML");
+    // Read as a packet's description is, which may be the same atlas or font.
+    XmlPtr xml = TexturePacket::readDescription(data);
 
     // A description needs its picture, which may be further down the queue.
     if (xml->child("TextureAtlas"))

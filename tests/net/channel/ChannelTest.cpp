@@ -312,6 +312,22 @@ TEST_F(ChannelTest, TheGameStartsWithoutItsMapping) {
     EXPECT_NE(config::RuvidMetadataManager::instance().getMineItem(101), nullptr);
 }
 
+TEST_F(ChannelTest, AMappingUpToTheLargestLengthIsReadAndALongerOneIsRefusedAsADamagedOneIs) {
+    const std::string mapping = "media/en_US/metadata/message_mapping-CsScAll.xml";
+    const std::string shipped = contentOf(platform::Directories::instance().application / mapping);
+    for (const std::size_t length : {XmlMessageMapping::largestFile + 1, XmlMessageMapping::largestFile}) {
+        SCOPED_TRACE(length);
+        restartGame();
+        keepOnlyMedia("media/en_US/metadata/tqConfigLibrary_client.bin");
+        writeScratch(mapping, grownTo(shipped, "</messages>", length));
+        open();
+        const bool taken = length <= XmlMessageMapping::largestFile;
+        EXPECT_EQ(
+            Services::instance().xmlMessageMapping().getMessageOpCode(MessageClass::of<CsDailyBonusInfo>()),
+            taken ? std::optional(10320) : std::nullopt);
+    }
+}
+
 TEST_F(ChannelTest, TheGameDoesNotStartWithoutItsTables) {
     const auto namesTheFile =
         testing::ThrowsMessage<platform::StartError>(HasSubstr("tqConfigLibrary_client.bin"));

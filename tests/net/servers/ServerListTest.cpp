@@ -2,6 +2,7 @@
 #include "config/constants/ApplicationCMD.hpp"
 #include "framework/events/NResponder.hpp"
 #include "net/fixtures/StandInTest.hpp"
+#include "net/servers/ServerListLoader.hpp"
 #include "net/servers/ServiceManager.hpp"
 #include "platform/core/StartError.hpp"
 #include "platform/device/Settings.hpp"
@@ -98,6 +99,18 @@ TEST_F(ServerListTest, TheStartGoesOnWithoutOne) {
         load();
         EXPECT_EQ(ServiceManager::getValueFromAppOrGlobal("haveAdVideo"), std::nullopt);
         EXPECT_EQ(ServiceManager::getServerDataByUrl(""), nullptr);
+    }
+}
+
+TEST_F(ServerListTest, AListUpToTheLargestLengthIsReadAndALongerOneIsRefusedAsADamagedOneIs) {
+    const std::string list = R"(<service><global haveAdVideo="1"/></service>)";
+    for (const std::size_t length : {ServerListLoader::largestList + 1, ServerListLoader::largestList}) {
+        SCOPED_TRACE(length);
+        // The first answer is the probe's.
+        standIn().script(serverList, {});
+        standIn().script(serverList, {.body = grownTo(list, "</service>", length)});
+        load();
+        EXPECT_EQ(ServiceManager::checkValueForApp("haveAdVideo"), length <= ServerListLoader::largestList);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "config/ApplicationManager.hpp"
 #include "net/fixtures/StandInTest.hpp"
+#include "net/update/VersionFile.hpp"
 #include "net/update/VersionManager.hpp"
+#include "platform/data/Crypto.hpp"
 #include "platform/network/Address.hpp"
+
+#include <pugixml.hpp>
 
 namespace ruvid::net {
 namespace {
@@ -15,6 +19,14 @@ using testing::UnorderedElementsAre;
 
 const std::string versionFile = resources + "version/1.1.2.xml";
 const std::string digestList = resources + "media/en_US/atf-h/pc/Md5List.xml";
+
+/// The file "a", listed `count` times over as a group of a version file lists its files.
+std::string theFileTimes(std::size_t count) {
+    std::string files = "a";
+    for (std::size_t listed = 1; listed < count; ++listed)
+        files += ",a";
+    return files;
+}
 
 class HotUpdateTest : public test::StandInTest {
 protected:
@@ -297,6 +309,52 @@ TEST_F(HotUpdateTest, WhatTheCheckCannotGetDecidesItsResult) {
         EXPECT_EQ(check(), result);
         EXPECT_EQ(copyOf("a"), copy);
     }
+}
+
+TEST_F(HotUpdateTest, AnAnswerUpToItsBoundIsTakenAndALongerOrLargerOneIsRefusedAsADamagedOneIs) {
+    const auto versionOffering = [this](std::size_t paths) {
+        return fmt::format(
+            R"(<Version resourceRoot="{}" langs="en_US" platforms="pc"><Updates>{}</Updates></Version>)",
+            standIn().url(resources), update(9, theFileTimes(paths)));
+    };
+    const std::string digests =
+        fmt::format(R"(<paths><path url="a" md5="{}"/></paths>)", platform::md5Hex(asBytes("A")));
+    const struct {
+        std::string path;
+        std::string answer;
+        UpdateResult result;
+    } cases[] = {
+        {versionFile, grownTo(versionOffering(1), "</Version>", VersionFile::largestFile), Done},
+        {versionFile, grownTo(versionOffering(1), "</Version>", VersionFile::largestFile + 1), Failed},
+        {versionFile, versionOffering(VersionFile::mostPaths), Done},
+        {versionFile, versionOffering(VersionFile::mostPaths + 1), Failed},
+        {digestList, grownTo(digests, "</paths>", largestDigestList), Done},
+        {digestList, grownTo(digests, "</paths>", largestDigestList + 1), Failed},
+    };
+
+    standIn().offerUpdate({{"a", "A"}});
+    for (int index = 0; const auto& [path, answer, result] : cases) {
+        SCOPED_TRACE(index++);
+        restart();
+        standIn().script(path, {.body = answer});
+        EXPECT_EQ(check(), result);
+        EXPECT_EQ(copyOf("a"), "A");
+    }
+}
+
+TEST(VersionFile, OffersUpToItsMostPathsInItsMostBytesAndRefusesMore) {
+    const auto offering = [](std::size_t rootLength, std::size_t paths) {
+        pugi::xml_document document;
+        pugi::xml_node group = document.append_child("Version").append_child("Library").append_child("paths");
+        group.append_attribute("root") = std::string(rootLength, 'r').c_str();
+        group.append_attribute("files") = theFileTimes(paths).c_str();
+        return VersionFile::read(document.document_element(), {});
+    };
+    const std::size_t rootOfHalf = VersionFile::mostPathBytes / 2 - 1;
+    EXPECT_THAT(offering(0, VersionFile::mostPaths).library, SizeIs(VersionFile::mostPaths));
+    EXPECT_THAT(offering(rootOfHalf, 2).library, ElementsAre(SizeIs(rootOfHalf + 1), SizeIs(rootOfHalf + 1)));
+    EXPECT_THROW((void)offering(0, VersionFile::mostPaths + 1), VersionFile::TooLarge);
+    EXPECT_THROW((void)offering(rootOfHalf + 1, 2), VersionFile::TooLarge);
 }
 
 TEST_F(HotUpdateTest, ADamagedRecordAndStaleFoldersAreClearedAway) {

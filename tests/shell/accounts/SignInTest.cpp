@@ -1,3 +1,4 @@
+#include "config/GameConfig.hpp"
 #include "framework/text/StringUtils.hpp"
 #include "model/account/UserModelLocator.hpp"
 #include "platform/data/Crypto.hpp"
@@ -85,9 +86,12 @@ TEST_F(SignInTest, AServerWithoutAUsableConfigurationEndsTheLogin) {
     const std::string path = "/zone/media/config.xml";
     standIn().script(path, {.status = 404});
     standIn().script(path, {.body = "<config><LoginAddress>"});
+    standIn().script(
+        path, {.body = grownTo("<config></config>", "</config>", config::GameConfig::largestFile + 1)});
     writeScratch("media/config.xml", "<config/>");
 
-    for (const std::string& server : {standIn().url("/zone"), standIn().url("/zone"), scratch().string()}) {
+    const std::string zone = standIn().url("/zone");
+    for (const std::string& server : {zone, zone, zone, scratch().string()}) {
         store().userServer = server;
         LoginManager::doLogin();
         settle();
@@ -95,6 +99,18 @@ TEST_F(SignInTest, AServerWithoutAUsableConfigurationEndsTheLogin) {
     }
     EXPECT_THAT(log.text(), testing::Not(HasSubstr("loginAddress")));
     EXPECT_EQ(visitsTo(path).at(0).referer, standIn().url(path));
+}
+
+TEST_F(SignInTest, AServerConfigurationOfTheLargestLengthIsRead) {
+    const std::string path = "/zone/media/config.xml";
+    const std::string configuration =
+        fmt::format("<config><LoginAddress>{}</LoginAddress><LoginPort>{}</LoginPort></config>",
+                    standin::host, standIn().gatewayPort());
+    standIn().script(path, {.body = grownTo(configuration, "</config>", config::GameConfig::largestFile)});
+    store().userServer = standIn().url("/zone");
+    LoginManager::doLogin();
+    settle();
+    EXPECT_EQ(config::GameConfig::instance().loginPort, standIn().gatewayPort());
 }
 
 TEST_F(SignInTest, TheUpdatePromptOpensOnlyAWebAddress) {

@@ -3,6 +3,7 @@
 #include "framework/fixtures/LogRecorder.hpp"
 #include "platform/fixtures/BusyDecoders.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
+#include "platform/fixtures/Pictures.hpp"
 #include "platform/graphics/Bitmap.hpp"
 #include "ui/files/LoaderUtil.hpp"
 #include "ui/files/XML2Object.hpp"
@@ -42,12 +43,15 @@ TEST_F(FileUtilTest, AFailedLoadIsLoggedAndAnswersWithNone) {
     const std::string tooLong = writeScratch("long.xml", "<a/> ");
     LoaderUtil::loadXml(tooLong, 4, count);
     LoaderUtil::loadContent(toBytes("no picture"), count);
+    LoaderUtil::loadContent(pngCutShort(1441, 3200, 1), count);
+    EXPECT_EQ(nones, 0);
     waitForTransfers();
     waitUntil([&] {
         advance(1ms);
-        return nones == 4;
+        return nones == 5;
     });
-    EXPECT_THAT(log.lines(), AllOf(SizeIs(4), Contains(EndsWith("[LoaderUtil]loadBinary地址错误:missing")),
+    EXPECT_THAT(log.lines(), AllOf(SizeIs(5), Contains(HasSubstr("larger than a phone's screen")),
+                                   Contains(EndsWith("[LoaderUtil]loadBinary地址错误:missing")),
                                    Contains(EndsWith("[LoaderUtil]Longer than 4 bytes: " + tooLong))));
 }
 

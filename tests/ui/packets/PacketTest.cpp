@@ -5,6 +5,7 @@
 #include "ui/packets/XmlToObject.hpp"
 #include "ui/resources/ResourcePath.hpp"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 namespace ruvid::test {
@@ -48,6 +49,46 @@ TEST_F(PacketTest, TheTrailerMustFitTheFile) {
 
     for (const char* bad : {"", "PKT-tavrinoke", "\1\1\1\1PKT-tavrinoke", "\xFF\xFF\xFF\xFFPKT-tavrinoke"})
         EXPECT_THROW(packet.unCompressBytes(toBytes(bad)), PacketError);
+}
+
+TEST_F(PacketTest, ADescriptionUpToItsBoundsIsReadAndALongerOrLargerOneIsRefusedAsADamagedOneIs) {
+    const auto rows = [](std::string head, const char* row, std::size_t count, std::string_view tail) {
+        for (std::size_t index = 0; index < count; ++index)
+            head += fmt::format(fmt::runtime(row), index);
+        return head.append(tail);
+    };
+    const auto atlas = [&](std::size_t regions) {
+        return rows("<TextureAtlas>", R"(<SubTexture name="{}" width="1" height="1"/>)", regions,
+                    "</TextureAtlas>");
+    };
+    const auto font = [&](std::size_t characters) {
+        return rows(R"(<Font><info face="f" size="1"/><chars>)", R"(<char id="{}"/>)", characters,
+                    "</chars></Font>");
+    };
+    const std::string emptySheet = "<SheetPacket></SheetPacket>";
+    const struct {
+        std::string description;
+        bool taken;
+    } cases[] = {
+        {atlas(TexturePacket::mostRegions), true},
+        {atlas(TexturePacket::mostRegions + 1), false},
+        {font(TexturePacket::mostCharacters), true},
+        {font(TexturePacket::mostCharacters + 1), false},
+        {grownTo(emptySheet, "</SheetPacket>", TexturePacket::largestDescription), true},
+        {grownTo(emptySheet, "</SheetPacket>", TexturePacket::largestDescription + 1), false},
+    };
+
+    const Bytes picture = sheet().contentBytes();
+    for (int index = 0; const auto& [description, taken] : cases) {
+        SCOPED_TRACE(index++);
+        BytePacket packed;
+        packed.compressBytes(picture, asBytes(description));
+        TexturePacket packet;
+        if (taken)
+            EXPECT_NO_THROW(packet.unpack(Bytes(packed.content().begin(), packed.content().end())));
+        else
+            EXPECT_THROW(packet.unpack(Bytes(packed.content().begin(), packed.content().end())), PacketError);
+    }
 }
 
 TEST_F(PacketTest, APackedAnimationComesBackAtItsScale) {
