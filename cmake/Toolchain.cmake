@@ -20,6 +20,12 @@ if(RUVID_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(RUVID_SANITIZE_THREADS)
+    # ThreadSanitizer cannot share a program with AddressSanitizer, hence a build of its own.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 if(RUVID_FUZZ)
     # libFuzzer watches the coverage of every library; only the fuzz targets link its main.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all

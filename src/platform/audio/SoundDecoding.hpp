@@ -3,6 +3,7 @@
 #include "platform/audio/Sound.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -30,11 +31,16 @@ public:
 
     [[nodiscard]] bool isDone() const { return m_done.load(std::memory_order_acquire); }
 
+    /// For clocks that run faster than decoding, as those of the tests do: waits until every decoding is
+    /// done, for `patience` at most, and tells whether they all are.
+    [[nodiscard]] static bool waitUntilAllDone(std::chrono::milliseconds patience);
+
     /// Once it is done: the recording, or null for a file that cannot be decoded. Throws what the work threw,
     /// `std::bad_alloc` where memory cannot hold the samples.
     [[nodiscard]] std::unique_ptr<Recording> take();
 
 private:
+    std::jthread start();
     void decode(const std::stop_token& stop);
 
     /// Held until the thread has been joined, so that its own copies are never the last and the sound card

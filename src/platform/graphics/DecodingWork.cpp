@@ -35,8 +35,10 @@ void BandDecoder::Work::run() {
         error = std::current_exception();
     }
     const std::scoped_lock lock(mutex);
-    // Work that was called off has nobody to tell.
-    failure = cancelled ? nullptr : error;
+    // Work that was called off has nobody to tell. The error is moved, so that this thread keeps no share of
+    // it past the lock: whoever lets go of the last share frees it, ordered only by a count inside the
+    // standard library, which the race detector cannot see.
+    failure = cancelled ? nullptr : std::move(error);
     finished = true;
     changed.notify_all();
 }

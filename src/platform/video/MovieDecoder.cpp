@@ -107,7 +107,8 @@ void MovieDecoder::run(const std::stop_token& stop) {
         failure = std::current_exception();
     }
     const std::scoped_lock lock(m_mutex);
-    m_failure = failure;
+    // Moved, as a picture's decoding moves its error, so that this thread keeps no share of it past the lock.
+    m_failure = std::move(failure);
     m_ended = true;
     m_changed.notify_all();
 }

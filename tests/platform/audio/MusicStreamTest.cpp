@@ -4,9 +4,8 @@
 #include "platform/audio/Sound.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
+#include "platform/fixtures/ProcessorTime.hpp"
 #include "platform/fixtures/SilentMp3.hpp"
-
-#include <time.h>
 
 #include <optional>
 
@@ -16,20 +15,6 @@ namespace {
 using platform::Mp3Decoder;
 using platform::MusicStream;
 using platform::Sound;
-
-/// The processor time of this thread alone, which the sound card's thread leaves as it is.
-Microseconds threadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::duration_cast<Microseconds>(std::chrono::seconds(now.tv_sec) +
-                                                    std::chrono::nanoseconds(now.tv_nsec));
-}
-
-Microseconds timeOf(const std::function<void()>& work) {
-    const Microseconds start = threadTime();
-    work();
-    return threadTime() - start;
-}
 
 /// The longest that a thread of the game may be held at a time.
 constexpr Microseconds mostHeld = 50ms;
@@ -63,12 +48,13 @@ TEST_F(MusicStreamTest, NoMusicHoldsAThreadLongWhereverItStartsOrLoops) {
     for (const Milliseconds start : {0ms, track / 2, track - 50ms}) {
         SCOPED_TRACE(start.count());
         std::optional<MusicStream> stream;
-        EXPECT_LT(timeOf([&] { stream.emplace(*decoder, platform::Playback{.start = start, .loops = 1}); }),
-                  mostHeld);
+        EXPECT_LT(
+            threadTimeOf([&] { stream.emplace(*decoder, platform::Playback{.start = start, .loops = 1}); }),
+            mostHeld);
         const std::int64_t from = start * Sound::sampleRate / 1s;
         EXPECT_EQ(stream->played(), from);
         // The last read goes past the end, and the track starts again there, not a sample early or late.
-        EXPECT_LT(timeOf([&] { (void)heard(*stream, cardRead); }), mostHeld);
+        EXPECT_LT(threadTimeOf([&] { (void)heard(*stream, cardRead); }), mostHeld);
         EXPECT_EQ(stream->played(), from + cardRead);
     }
 }

@@ -4,9 +4,8 @@
 #include "platform/core/WorkerThread.hpp"
 #include "platform/files/Directories.hpp"
 #include "platform/fixtures/DeviceTest.hpp"
+#include "platform/fixtures/ProcessorTime.hpp"
 #include "platform/fixtures/SilentMp3.hpp"
-
-#include <time.h>
 
 #include <cstdlib>
 
@@ -99,14 +98,6 @@ Bytes text(std::string_view content) {
     return bytes;
 }
 
-/// The processor time of this thread alone, which the decoding's thread and the other tests leave as it is.
-Microseconds threadTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::duration_cast<Microseconds>(std::chrono::seconds(now.tv_sec) +
-                                                    std::chrono::nanoseconds(now.tv_nsec));
-}
-
 /// The longest that the game's thread may be held at a time.
 constexpr Microseconds mostHeld = 50ms;
 
@@ -135,6 +126,22 @@ protected:
     [[nodiscard]] Milliseconds heardSince(std::size_t size) const {
         return Milliseconds(1s) * static_cast<std::int64_t>(output().size() - size) / Sound::bytesPerFrame /
                Sound::sampleRate;
+    }
+
+    /// How far the card may have mixed ahead of what it has written out, or mix meanwhile: it mixes a buffer
+    /// before it writes it, and goes on while the test reads.
+    static constexpr Milliseconds aFewBuffers = 100ms;
+
+    /// Reads a position with `read`, and expects it to be where the card has got to, from `start`, since the
+    /// output had `size` bytes. Gives the position.
+    Milliseconds positionAtCard(const std::function<Milliseconds()>& read, std::size_t size,
+                                Milliseconds start = 0ms) const {
+        const Milliseconds before = start + heardSince(size);
+        const Milliseconds position = read();
+        const Milliseconds after = start + heardSince(size);
+        EXPECT_GE(position, before - aFewBuffers);
+        EXPECT_LE(position, after + aFewBuffers);
+        return position;
     }
 
     void recordOutput() const {
@@ -197,15 +204,19 @@ TEST_F(SoundTest, MusicGoesOnFromTheSamplesThatReachedTheSoundCard) {
     const auto track = decoded(musicFile(), Sound::Kind::Music);
     // Samples reach the card later than the clock says, as where the card stalls or runs slow.
     constexpr Milliseconds clockAhead = 30s;
-    constexpr Milliseconds aFewBuffers = 100ms;
 
     std::size_t from = output().size();
     const auto first = track->play({.loops = 9999});
     clock().skip(clockAhead);
     waitUntil([&] { return heardSince(from) > 1s; });
-    const Milliseconds stoppedAt = first->position();
-    EXPECT_NEAR(stoppedAt.count(), heardSince(from).count(), aFewBuffers.count());
-    first->stop();
+    const Milliseconds stoppedAt = positionAtCard(
+        [&] {
+            first->stop();
+            return first->position();
+        },
+        from);
+    const std::size_t stoppedOutput = output().size();
+    waitUntil([&] { return heardSince(stoppedOutput) > aFewBuffers; });
     EXPECT_EQ(first->position(), stoppedAt);
 
     from = output().size();
@@ -213,7 +224,7 @@ TEST_F(SoundTest, MusicGoesOnFromTheSamplesThatReachedTheSoundCard) {
     clock().skip(clockAhead);
     waitUntil([&] { return heardSince(from) > 0.5s; });
     EXPECT_TRUE(again->isPlaying());
-    EXPECT_NEAR(again->position().count(), (stoppedAt + heardSince(from)).count(), aFewBuffers.count());
+    (void)positionAtCard([&] { return again->position(); }, from, stoppedAt);
 }
 
 TEST_F(SoundTest, AMusicEndsWhenItsLastLoopHasReachedTheSoundCard) {
@@ -279,9 +290,7 @@ TEST_F(SoundTest, NoEffectHoldsTheLoopWhileItIsDecoded) {
         SCOPED_TRACE(what);
         Microseconds longest{};
         const auto hold = [&](const std::function<void()>& work) {
-            const Microseconds start = threadTime();
-            work();
-            longest = std::max(longest, threadTime() - start);
+            longest = std::max(longest, threadTimeOf(work));
         };
         std::shared_ptr<Sound> effect;
         std::shared_ptr<SoundChannel> channel;
@@ -306,24 +315,20 @@ TEST_F(SoundTest, NoEffectHoldsTheLoopWhileItIsDecoded) {
 
 TEST_F(SoundTest, ASoundDroppedWhileItIsDecodedStopsItsDecodingAtOnce) {
     // Forty megabytes of the slowest frames: a music's are walked for 0.7 s for its places, and an effect's
-    // first ten minutes take seconds.
+    // first ten minutes take seconds. The game's thread waits for the decoding's to stop, so the processor
+    // time of both counts, and none that a loaded machine adds.
     const Bytes file = silentMp3(MpegFrame::FreeFormatLayer1, 40'000'000);
-    const auto timeOf = [](const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::steady_clock::now() - start;
-    };
     for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music}) {
         auto sound = Sound::decode(file, kind);
-        EXPECT_LT(timeOf([&] { sound.reset(); }), mostHeld);
+        EXPECT_LT(processTimeOf([&] { sound.reset(); }), mostHeld);
     }
 
     // One that plays is kept until it has been heard, and the end of the program drops it. Closing the sound
     // card takes a while of its own.
     Sound::fromSamples(Bytes(Sound::sampleRate))->play();
-    const auto closing = timeOf([&] { restartProcess(); });
+    const Microseconds closing = processTimeOf([&] { restartProcess(); });
     Sound::decode(file, Sound::Kind::Effect)->play();
-    EXPECT_LT(timeOf([&] { restartProcess(); }), closing + mostHeld);
+    EXPECT_LT(processTimeOf([&] { restartProcess(); }), closing + mostHeld);
 }
 
 TEST_F(SoundTest, DamagedFilesAreSilentAndReported) {

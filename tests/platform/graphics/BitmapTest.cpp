@@ -2,6 +2,7 @@
 
 #include "platform/data/Zlib.hpp"
 #include "platform/fixtures/Pictures.hpp"
+#include "platform/fixtures/ProcessorTime.hpp"
 
 #include <gmock/gmock.h>
 
@@ -295,12 +296,13 @@ TEST(BitmapTest, StopsAJpegAtMoreBlocksThanTheLargestPictureOfTheGameDecodes) {
         {"a restart at every block", progressiveJpeg({.side = 8192, .acScans = 40, .restartInterval = 1})},
         {"a thousand scans, 11 KB", progressiveJpeg({.side = 8192, .acScans = 1100})},
     };
-    const auto start = std::chrono::steady_clock::now();
-    for (const auto& [what, file] : files)
-        EXPECT_THAT([&] { (void)Bitmap::decode(file); },
-                    testing::ThrowsMessage<platform::PictureError>(testing::HasSubstr("longer")))
-            << what;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    const Microseconds held = threadTimeOf([&] {
+        for (const auto& [what, file] : files)
+            EXPECT_THAT([&] { (void)Bitmap::decode(file); },
+                        testing::ThrowsMessage<platform::PictureError>(testing::HasSubstr("longer")))
+                << what;
+    });
+    EXPECT_LT(held, std::chrono::seconds(8));
 }
 
 TEST(BitmapTest, RefusesAJpegThatWouldTakeMoreMemoryThanTheLargestPictureOfTheGame) {

@@ -1,5 +1,7 @@
 #include "platform/text/FontFace.hpp"
 
+#include "platform/fixtures/ProcessorTime.hpp"
+
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -65,11 +67,12 @@ TEST(FontFaceTest, AGlyphThatWouldTakeGigabytesShowsNothingAtOnce) {
     const auto face = FontFace::open(RUVID_SOURCE_DIR "/fuzz/crashes/fonts/glyph-larger-than-memory.ttf");
     ASSERT_TRUE(face);
     const long peakBefore = peakKilobytes();
-    const auto start = std::chrono::steady_clock::now();
-    for (const GlyphRaster& raster : {GlyphRaster{.size = 13}, GlyphRaster{.size = 24, .shift = 0.25},
-                                      GlyphRaster{.size = 13, .spread = 2, .bold = true, .italic = true}})
-        EXPECT_EQ(face->rasterize(0, raster).coverage.size(), 0) << "at " << raster.size << " px";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    const Microseconds held = threadTimeOf([&] {
+        for (const GlyphRaster& raster : {GlyphRaster{.size = 13}, GlyphRaster{.size = 24, .shift = 0.25},
+                                          GlyphRaster{.size = 13, .spread = 2, .bold = true, .italic = true}})
+            EXPECT_EQ(face->rasterize(0, raster).coverage.size(), 0) << "at " << raster.size << " px";
+    });
+    EXPECT_LT(held, std::chrono::milliseconds(100));
     // A memory limit meets the peak, however soon it is given back.
     EXPECT_LT(peakKilobytes() - peakBefore, 16 << 10);
 }
