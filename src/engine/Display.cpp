@@ -70,7 +70,9 @@ void Display::onRender() {
     if (!m_started || !m_drawing || !window.isVisible())
         return;
     drawFrame();
-    window.present();
+    // The screen keeps what it showed until the pages that the graphics context lost are whole again.
+    if (m_lastFrame.drawsLeftOut == 0)
+        window.present();
 }
 
 void Display::onScreenResized() {

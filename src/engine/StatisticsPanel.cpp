@@ -43,8 +43,8 @@ void StatisticsPanel::onFrame(Seconds elapsed) {
 }
 
 void StatisticsPanel::showValues(double framesPerSecond) {
-    const auto& [drawCalls, quads] = Display::instance().lastFrame();
-    m_values->setText(fmt::format("{:.0f}\n{}\n{}", framesPerSecond, drawCalls, quads));
+    const FrameStatistics& frame = Display::instance().lastFrame();
+    m_values->setText(fmt::format("{:.0f}\n{}\n{}", framesPerSecond, frame.drawCalls, frame.quads));
 }
 
 } // namespace ruvid::engine

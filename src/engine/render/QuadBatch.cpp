@@ -113,10 +113,15 @@ void QuadBatch::flush() {
 
     std::array<const platform::GpuTexture*, Gpu::maxTextures> textures{};
     std::ranges::transform(m_sources, textures.begin(), [this](const Source& source) {
-        return &source.page->upload(*m_gpu, source.level);
+        return source.page->upload(*m_gpu, source.level);
     });
-    m_gpu->draw({m_vertices, std::span(textures).first(m_sources.size()), m_filters});
-    ++m_statistics.drawCalls;
+    const auto used = std::span(textures).first(m_sources.size());
+    if (std::ranges::find(used, nullptr) != used.end()) {
+        ++m_statistics.drawsLeftOut;
+    } else {
+        m_gpu->draw({m_vertices, used, m_filters});
+        ++m_statistics.drawCalls;
+    }
     clear();
 }
 

@@ -70,15 +70,19 @@ public:
 
     [[nodiscard]] bool isOnGpu() const;
 
-    /// Likewise, but only if it was on the GPU when the graphics context was lost.
-    void restore();
+    /// Likewise, but only if it was on the GPU when the graphics context was lost; false if it was not. A
+    /// page from a file comes back a share a turn, as one asked for ahead does, and `onBack` hears from the
+    /// loop once it is whole there. Until then no frame is drawn with it.
+    bool restore(Callback<> onBack);
 
     /// Whether it has levels beyond the first. One that is edited has none, as they would be made again and
     /// again.
     [[nodiscard]] bool hasLevels() const { return !m_edited; }
 
-    /// For the renderer: a level of the page on `gpu`, up to date. Only those that are drawn take memory.
-    platform::GpuTexture& upload(platform::Gpu& gpu, int level = 0);
+    /// For the renderer: a level of the page on `gpu`, up to date, or null while the page comes back after
+    /// the loss of the graphics context, which the first frame that needs it starts unless `restore` did.
+    /// Only those that are drawn take memory.
+    platform::GpuTexture* upload(platform::Gpu& gpu, int level = 0);
 
 private:
     [[nodiscard]] std::unique_ptr<platform::GpuTexture> makeLevel(platform::Gpu& gpu, int level) const;
@@ -92,6 +96,9 @@ private:
     void report(const platform::PictureError& error) const;
 
     void startDecoding(platform::Gpu& gpu);
+
+    /// Whether the page is on its way back to the GPU, where the graphics context that held it is lost.
+    [[nodiscard]] bool comesBack(platform::Gpu& gpu);
 
     /// Uploads the rest of what the worker decodes.
     void finishDecoding();
@@ -107,6 +114,7 @@ private:
     Bitmap m_bitmap;
     Rect m_changed;
     bool m_edited = false;
+    bool m_comingBack = false;
     std::array<std::unique_ptr<platform::GpuTexture>, levels> m_gpuTextures;
 };
 

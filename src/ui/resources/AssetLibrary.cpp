@@ -192,20 +192,27 @@ void AssetLibrary::reLoadTextureAtlases(const Callback<>& onReLoad) {
                                               }});
 }
 
+template <std::invocable<engine::TexturePage&> Action>
+void AssetLibrary::forEachPage(const Action& action) {
+    for (const auto& [_, texture] : m_stores.textures)
+        std::invoke(action, texture->page());
+    for (const auto& [_, atlas] : m_stores.atlases)
+        std::invoke(action, atlas->texture()->page());
+}
+
 void AssetLibrary::dispose() {
     forEachPage(&engine::TexturePage::unload);
 }
 
 void AssetLibrary::restoreTextures() {
-    forEachPage(&engine::TexturePage::restore);
-    texturesRestored.emit();
-}
-
-void AssetLibrary::forEachPage(void (engine::TexturePage::*action)()) {
-    for (const auto& [_, texture] : m_stores.textures)
-        std::invoke(action, texture->page());
-    for (const auto& [_, atlas] : m_stores.atlases)
-        std::invoke(action, atlas->texture()->page());
+    // Told once every page that the graphics context lost is whole on the GPU again, a share a turn.
+    const auto waiting = std::make_shared<std::ptrdiff_t>(1);
+    const auto onBack = [this, waiting] {
+        if (--*waiting == 0)
+            texturesRestored.emit();
+    };
+    forEachPage([&](engine::TexturePage& page) { *waiting += page.restore({this, onBack}); });
+    onBack();
 }
 
 void AssetLibrary::log(std::string_view message) const {

@@ -6,6 +6,8 @@
 #include "ui/files/Xml.hpp"
 #include "ui/resources/AssetStore.hpp"
 
+#include <concepts>
+
 namespace ruvid::ui {
 
 /// A parsed JSON file. See `ui/resources/JsonAsset.hpp`.
@@ -99,7 +101,8 @@ private:
     template <typename Asset>
     void remove(AssetStore<Asset>& store, std::string_view name);
 
-    void forEachPage(void (engine::TexturePage::*action)());
+    template <std::invocable<engine::TexturePage&> Action>
+    void forEachPage(const Action& action);
     void restoreTextures();
 
     Stores m_stores;

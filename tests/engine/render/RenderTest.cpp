@@ -111,8 +111,14 @@ TEST_F(RenderTest, AtlasRegionsKeepTheirTrimmedMarginsAndSurviveUnloadingAndALos
     EXPECT_TRUE(atlas.texture()->page().isOnGpu());
     expectRegion();
 
+    // Back from a lost context a share a turn: the frame that finds the page gone leaves it out, and is not
+    // shown, where it waited for the whole page.
     platform::AppWindow::instance().open("Another context");
+    (void)capture();
+    EXPECT_EQ(display().lastFrame().drawsLeftOut, 1);
+    frames();
     expectRegion();
+    EXPECT_EQ(display().lastFrame().drawsLeftOut, 0);
 }
 
 TEST_F(RenderTest, APageDecodedAheadIsDrawnWholeOrIfItFailsReportedOnceAndDrawnClear) {

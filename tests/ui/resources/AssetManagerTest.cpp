@@ -145,18 +145,26 @@ TEST_F(AssetManagerTest, AFileHasTheManagersScaleUnlessItIsGivenItsOwn) {
     EXPECT_EQ(m_assets.getTexture("own")->size(), Size(2, 1));
 }
 
-TEST_F(AssetManagerTest, ANewGpuGetsOnlyWhatTheLostOneHeld) {
+TEST_F(AssetManagerTest, ANewGpuGetsOnlyWhatTheLostOneHeldAndSaysSoOnceItIsWholeThere) {
     (void)capture();
     for (const char* name : {"shown", "idle"})
         m_assets.addTexture(name, solidTexture(4, 4, 0xFF0000));
-    m_assets.getTexture("shown")->page().reload();
+    m_assets.addTexture("file", Texture::fromFile(toBytes(png())));
+    for (const char* name : {"shown", "file"})
+        m_assets.getTexture(name)->page().reload();
+    frames();
     int restorations = 0;
     m_assets.texturesRestored.connect([&] { ++restorations; });
 
     platform::AppWindow::instance().open("Another context");
+    EXPECT_EQ(restorations, 0);
+    frames();
     EXPECT_EQ(restorations, 1);
-    EXPECT_TRUE(m_assets.getTexture("shown")->page().isOnGpu());
+    for (const char* name : {"shown", "file"})
+        EXPECT_TRUE(m_assets.getTexture(name)->page().isOnGpu()) << name;
     EXPECT_FALSE(m_assets.getTexture("idle")->page().isOnGpu());
+    frames();
+    EXPECT_EQ(restorations, 1);
 }
 
 TEST_F(AssetManagerTest, TheShippedGroupGivesImagesClipsAndFonts) {
