@@ -30,10 +30,12 @@ std::shared_ptr<Sound> Sound::load(const std::string& address, Kind kind) {
     const auto onLoaded = [&sound = *sound, address, kind](Response& response) {
         if (response.ok())
             sound.take(std::move(response.body), kind, address);
-        else
+        else if (response.isTooLong)
+            Diagnostics::problem(fmt::format("Cannot decode {}: {}", address, response.errorText));
+        if (!response.ok())
             sound.arrive();
     };
-    Loader::instance().load({.url = address}, {sound.get(), onLoaded});
+    Loader::instance().load({.url = address, .largestBody = largestFile}, {sound.get(), onLoaded});
     return sound;
 }
 
