@@ -77,8 +77,8 @@ AssetKind kindOf(ByteView data, std::string_view extension, std::string_view con
 }
 
 std::size_t largestAsset(std::string_view extension) {
-    // What the first bytes make is a packet or a picture, the longest, or a document or bytes, which are read
-    // as a packet's description is or kept as they are.
+    // What the first bytes make is a packet or a picture, the longest, or a document or bytes, which are
+    // refused past their own length once their kind is known, or kept as they are.
     const std::size_t largestByContent = TexturePacket::largestFile;
     if (extension.empty())
         return std::max(largestByContent, platform::Sound::largestFile);

@@ -7,6 +7,7 @@
 #include "ui/fixtures/ResourceTest.hpp"
 #include "ui/packets/TexturePacket.hpp"
 #include "ui/resources/AssetManager.hpp"
+#include "ui/resources/JsonAsset.hpp"
 
 #include <fmt/format.h>
 
@@ -56,6 +57,13 @@ Bytes sound(std::size_t size) {
     return file;
 }
 
+/// A document whose kind its first bytes tell.
+Bytes json(std::size_t size) {
+    std::string text = "[0";
+    text.resize(size - 1, ' ');
+    return toBytes(text + "]");
+}
+
 /// What the first bytes tell nothing of is kept as it is.
 Bytes bytes(std::size_t size) {
     return Bytes(size, 0);
@@ -94,6 +102,8 @@ TEST_F(FileBoundsTest, AFileFromOutsideIsTakenUpToTheLongestOfItsKindAndRefusedO
          queued([](const AssetManager& assets) { return !!assets.getTextureAtlas("queued"); })},
         {"queued.mp3", platform::Sound::largestFile, sound,
          queued([](const AssetManager& assets) { return !!assets.getSound("queued"); })},
+        {"queued.json", JsonAsset::largestFile, json,
+         queued([](const AssetManager& assets) { return !!assets.getObject("queued"); })},
         // Without an extension, it may turn out to be any kind.
         {"queued", std::max(TexturePacket::largestFile, platform::Sound::largestFile), bytes,
          queued([](const AssetManager& assets) { return !!assets.getByteArray("queued"); })},
