@@ -34,7 +34,7 @@ public:
     /// description; a longer one is refused as a damaged one is, as soon as it is known to pass it, so that
     /// letting go of it costs the game's thread no more than that: 22 MiB, where the game's longest packet,
     /// a bitmap font's, is 1.45 MB. In the release build, one of the download's 256 MB held the thread 36
-    /// to 50 ms while it was let go of; one at this bound holds it 5 to 21 ms, as its description is read.
+    /// to 54 ms while it was let go of; one at this bound holds it 5 to 21 ms, as its description is read.
     static constexpr std::size_t largestFile =
         platform::ScreenPicture::largestFile + largestDescription + trailerSize;
 
