@@ -1,23 +1,22 @@
 #include "net/XmlReply.hpp"
 
-#include "ui/files/LoaderUtil.hpp"
-
-#include <fmt/format.h>
+#include "platform/network/Loader.hpp"
 
 namespace ruvid::net {
 
 platform::RequestId XmlReply::load(platform::Request request, std::size_t largestFile,
                                    const Receiver& onDone) {
-    const auto onLoaded = [largestFile, onDone](platform::Response& response, bool isTooLong) {
-        if (!isTooLong) {
+    const auto onLoaded = [onDone](platform::Response& response) {
+        if (!response.isTooLong) {
             onDone(XmlReply(std::move(response)));
             return;
         }
         XmlReply refused;
-        refused.m_problem = fmt::format("Longer than {} bytes", largestFile);
+        refused.m_problem = response.errorText;
         onDone(refused);
     };
-    return ui::LoaderUtil::loadBounded(std::move(request), largestFile, onLoaded);
+    request.largestBody = largestFile;
+    return platform::Loader::instance().load(std::move(request), onLoaded);
 }
 
 XmlReply::XmlReply(platform::Response response) : m_loadError(response.error) {

@@ -5,14 +5,6 @@
 
 namespace ruvid::config {
 
-namespace {
-
-/// Some hundred times what the tables take. With the decoding's budget for each of its bytes, this bounds the
-/// memory that a damaged file can claim.
-constexpr std::size_t largestLibrary = 4 << 20;
-
-} // namespace
-
 void MetadataManager::load(ByteView compressedFile) {
     const std::optional<Bytes> bytes = platform::zlibDecompress(compressedFile, largestLibrary);
     if (!bytes)

@@ -2,6 +2,7 @@
 
 #include "platform/core/EventLoop.hpp"
 #include "platform/graphics/Bitmap.hpp"
+#include "platform/graphics/ScreenPicture.hpp"
 #include "platform/network/Loader.hpp"
 
 #include <utility>
@@ -10,7 +11,7 @@ namespace ruvid::engine {
 
 namespace {
 
-/// To whoever waits, a damaged picture is one that did not come.
+/// To whoever waits, a damaged picture, or one too long to be taken, is one that did not come.
 TexturePtr pictureIn(platform::Response& response) {
     try {
         return response.ok() ? Texture::fromFile(std::move(response.body)) : nullptr;
@@ -53,7 +54,9 @@ void ImageLoader::commit() {
 
 void ImageLoader::load(const std::string& address) {
     showTexture(nullptr);
-    m_request = platform::Loader::instance().load({.url = address}, {this, &ImageLoader::onResponse});
+    m_request = platform::Loader::instance().load(
+        {.url = address, .largestBody = platform::ScreenPicture::largestFile},
+        {this, &ImageLoader::onResponse});
 }
 
 void ImageLoader::onResponse(platform::Response& response) {

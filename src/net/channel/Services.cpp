@@ -52,10 +52,12 @@ void Services::loadMessageDatas() {
     }
 
     const std::string address = ResourcePath::getLocalConfigTabPath();
-    Loader::instance().load({.url = address}, {this, [this, address](const Response& response) {
-                                                   installLibrary(address, response);
-                                                   registScHandlers();
-                                               }});
+    const auto onLoaded = [this, address](const Response& response) {
+        installLibrary(address, response);
+        registScHandlers();
+    };
+    Loader::instance().load({.url = address, .largestBody = config::MetadataManager::largestFile},
+                            {this, onLoaded});
 }
 
 void Services::registScHandlers() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/update/VersionArgs.hpp"
+#include "ui/resources/ResourcePath.hpp"
 
 #include <stdexcept>
 #include <vector>
@@ -56,11 +57,8 @@ struct VersionFile {
     std::vector<Update> updates;
 };
 
-/// The most bytes that a digest list may hold; a longer one is refused as a damaged one is. It holds 8,700
-/// files at 120 bytes a line, for a path as long as the shipped media's and its digest, fifty-seven times
-/// their 151 files. One this long holds the game's thread 10 to 15 ms in the release build, and 22 to 33 ms
-/// in the shortest lines, the most files that it can hold.
-inline constexpr std::size_t largestDigestList = std::size_t{1} << 20;
+/// The bound of a digest list, which the resource paths read too.
+using ui::largestDigestList;
 
 /// The content of a digest list, given its root.
 [[nodiscard]] Digests readDigests(const pugi::xml_node& root);

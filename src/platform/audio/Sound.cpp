@@ -28,12 +28,16 @@ std::shared_ptr<Sound> Sound::load(const std::string& address, Kind kind) {
     auto sound = make<Sound>();
     sound->m_loading = true;
     const auto onLoaded = [&sound = *sound, address, kind](Response& response) {
-        if (response.ok())
+        if (response.ok()) {
             sound.take(std::move(response.body), kind, address);
-        else
-            sound.arrive();
+            return;
+        }
+        // One too long to be taken is a damaged one.
+        if (response.isTooLong)
+            Diagnostics::problem(fmt::format("Cannot decode {}: {}", address, response.errorText));
+        sound.arrive();
     };
-    Loader::instance().load({.url = address}, {sound.get(), onLoaded});
+    Loader::instance().load({.url = address, .largestBody = largestFile}, {sound.get(), onLoaded});
     return sound;
 }
 

@@ -32,6 +32,13 @@ public:
     /// The bytes of one sample of each side.
     static constexpr std::int64_t bytesPerFrame = 2 * sizeof(std::int16_t);
 
+    /// The longest file that a load takes: ten minutes, all that an effect keeps, at 320 kbit/s, the highest
+    /// rate of MP3's layer III, where the game's longest, a music of 77 s, is 1.2 MB. A longer one is
+    /// refused as a damaged one is, as soon as it is known to pass it: letting go of a file held whole costs
+    /// the game's thread in proportion to its length, 35 to 54 ms for the download's 256 MB in the release
+    /// build, where a file at this bound holds no turn longer than 0.2 ms.
+    static constexpr std::size_t largestFile = 24'000'000;
+
     /// Starts loading an MP3 file. It can be played at once, and is heard when it has arrived and been
     /// decoded.
     [[nodiscard]] static std::shared_ptr<Sound> load(const std::string& address, Kind kind);

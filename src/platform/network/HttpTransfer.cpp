@@ -15,9 +15,6 @@ namespace {
 constexpr const char* webProtocols = "http,https";
 constexpr long mostRedirects = 10;
 
-/// An answer that never ends must not take all the memory.
-constexpr std::size_t largestBody = 256 << 20;
-
 /// One read of the socket gives at most a turn's share, so that the first piece of a turn, which is always
 /// taken, keeps within it.
 constexpr long readSize = static_cast<long>(bytesPerTurn);
@@ -108,8 +105,10 @@ std::size_t HttpTransfer::receive(const char* data, std::size_t, std::size_t siz
     if (self.m_handsBodyOn) {
         self.m_arrived.insert(self.m_arrived.end(), bytes.begin(), bytes.end());
     } else {
-        if (self.m_body.size() + size > largestBody)
+        if (self.passesLargestBody(size)) {
+            self.m_isTooLong = true;
             return 0;
+        }
         self.keep(bytes);
     }
     self.m_takenThisTurn += size;
@@ -133,17 +132,23 @@ void HttpTransfer::refuse() {
     m_refusal = finish(CURLE_WRITE_ERROR);
 }
 
+bool HttpTransfer::passesLargestBody(std::size_t more) {
+    // One whose server gives a longer length is refused at its first piece, unread.
+    const auto length = m_handle.info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+    return m_body.size() + more > m_request.largestBody || std::cmp_greater(length, m_request.largestBody);
+}
+
 void HttpTransfer::keep(ByteView bytes) {
     // The body gets its room once, where growing it would copy all that came before within one turn: moving
     // 32 MB held one 30 ms. Room that is not written takes no memory.
     if (m_body.empty()) {
         const auto length = m_handle.info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         m_body.reserve(static_cast<std::size_t>(
-            std::clamp<curl_off_t>(length, 0, static_cast<curl_off_t>(largestBody))));
+            std::clamp<curl_off_t>(length, 0, static_cast<curl_off_t>(m_request.largestBody))));
     }
     // One of unknown length gets the room of the largest, once it is larger than a turn takes.
     if (m_body.size() + bytes.size() > std::max(m_body.capacity(), bytesPerTurn))
-        m_body.reserve(largestBody);
+        m_body.reserve(m_request.largestBody);
     m_body.insert(m_body.end(), bytes.begin(), bytes.end());
 }
 
@@ -166,6 +171,8 @@ std::optional<double> HttpTransfer::takeProgress() {
 }
 
 Response HttpTransfer::finish(CURLcode result) {
+    if (m_isTooLong)
+        return Response::tooLong(m_request.largestBody);
     if (result != CURLE_OK)
         return Response::failure(errorOf(result), curl().curl_easy_strerror(result));
 

@@ -45,6 +45,7 @@ public:
 private:
     static std::size_t receive(const char* data, std::size_t, std::size_t size, void* transfer);
 
+    [[nodiscard]] bool passesLargestBody(std::size_t more);
     void keep(ByteView bytes);
     void configure();
     void addHeader(const std::string& line);
@@ -58,6 +59,7 @@ private:
     Bytes m_arrived;
     /// Taken at the start: a receiver that dies on the way must not leave the rest of the body to be held.
     bool m_handsBodyOn = false;
+    bool m_isTooLong = false;
     std::uintmax_t m_received = 0;
     std::size_t m_takenThisTurn = 0;
     bool m_isPaused = false;

@@ -23,8 +23,8 @@ RequestId Loader::load(Request request, ResponseCallback onDone, ProgressCallbac
             std::move(request), {this, [this, id](Response& response) { finish(id, response); }},
             std::move(onProgress));
     } else {
-        pending.file =
-            std::make_shared<LocalTransfer>(std::move(request.url), std::move(request.receiveBody));
+        pending.file = std::make_shared<LocalTransfer>(std::move(request.url), std::move(request.receiveBody),
+                                                       request.largestBody);
         pending.onProgress = std::move(onProgress);
         EventLoop::instance().post({this, [this, id] { loadLocal(id); }});
     }

@@ -15,8 +15,9 @@ Response failure(std::string text) {
 
 } // namespace
 
-LocalTransfer::LocalTransfer(std::string address, Callback<bool(ByteView)> receiveBody)
-    : m_address(std::move(address)), m_receiveBody(std::move(receiveBody)) {}
+LocalTransfer::LocalTransfer(std::string address, Callback<bool(ByteView)> receiveBody,
+                             std::size_t largestBody)
+    : m_address(std::move(address)), m_receiveBody(std::move(receiveBody)), m_largestBody(largestBody) {}
 
 std::optional<Response> LocalTransfer::advance() {
     try {
@@ -37,6 +38,8 @@ std::optional<Response> LocalTransfer::open() {
     m_file = FileReader::open(*path);
     if (!m_file)
         return failure(path->string() + ": the file is missing");
+    if (!m_receiveBody && m_file->size() > m_largestBody)
+        return Response::tooLong(m_largestBody);
 
     // A whole body gets its room once, since growing it would copy all that came before within one turn.
     m_body.reserve(m_receiveBody ? std::min(m_file->size(), bytesPerTurn) : m_file->size());

@@ -11,7 +11,8 @@ namespace ruvid::platform {
 /// file comes over several turns of the loop, as a download does, where reading it whole held one.
 class LocalTransfer {
 public:
-    LocalTransfer(std::string address, Callback<bool(ByteView)> receiveBody);
+    /// A file longer than `largestBody` that is to be held whole is refused from its length, unread.
+    LocalTransfer(std::string address, Callback<bool(ByteView)> receiveBody, std::size_t largestBody);
 
     /// Reads the next piece of the file: the answer or the failure, once there is one.
     [[nodiscard]] std::optional<Response> advance();
@@ -22,6 +23,7 @@ private:
 
     std::string m_address;
     Callback<bool(ByteView)> m_receiveBody;
+    std::size_t m_largestBody;
     std::optional<FileReader> m_file;
 
     /// The whole body, or the piece that the receiver is handed.

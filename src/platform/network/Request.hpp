@@ -22,6 +22,9 @@ struct Header {
 /// sleep, so that 64 MB arrive as fast as when they held one turn 65 to 250 ms.
 inline constexpr std::size_t bytesPerTurn = std::size_t{128} << 10;
 
+/// The most that a load holds of a body by default: an answer that never ends must not take all the memory.
+inline constexpr std::size_t largestDownload = std::size_t{256} << 20;
+
 struct Request {
     std::string url;
     HttpMethod method = HttpMethod::Get;
@@ -31,6 +34,12 @@ struct Request {
     /// Takes the answer's body in pieces as they arrive, where the response would hold it whole, so that a
     /// large download needs no more memory than a small one. A false ends the request, which then fails.
     Callback<bool(ByteView)> receiveBody;
+
+    /// The longest body that the response holds whole, which a load of outside bytes sets to what an honest
+    /// file of its kind needs. A longer one fails (`Response::isTooLong`) as soon as it is known to pass it,
+    /// from the length that its server or its file gives or as it arrives, so that no more of it is held.
+    /// A receiver of the body bounds what it keeps itself.
+    std::size_t largestBody = largestDownload;
 
     /// The request fails when nothing has arrived for this long.
     Milliseconds timeout = 30s;
@@ -49,6 +58,9 @@ enum class LoadError {
 struct Response {
     [[nodiscard]] static Response failure(LoadError error, std::string text);
 
+    /// The failure of a body longer than the request's `largestBody`.
+    [[nodiscard]] static Response tooLong(std::size_t largestBody);
+
     [[nodiscard]] bool ok() const { return error == LoadError::None; }
     [[nodiscard]] std::string_view text() const { return asText(body); }
 
@@ -61,6 +73,9 @@ struct Response {
     int status = 0;
     std::string contentType;
     Bytes body;
+
+    /// Whether the body was refused for its length.
+    bool isTooLong = false;
 };
 
 /// Names a request under way. No request has the default value.

@@ -90,10 +90,14 @@ void NorwenWindow::loadPicture(const std::string& address) {
     if (m_picture)
         removeChild(*std::exchange(m_picture, nullptr));
     if (!address.empty())
-        m_pictureLoad = Loader::instance().load({.url = address}, {this, &NorwenWindow::onPictureLoaded});
+        m_pictureLoad =
+            Loader::instance().load({.url = address, .largestBody = platform::ScreenPicture::largestFile},
+                                    {this, &NorwenWindow::onPictureLoaded});
 }
 
 void NorwenWindow::onPictureLoaded(platform::Response& response) {
+    if (response.isTooLong)
+        return logDamagedPicture(response.errorText);
     if (!response.ok())
         return Log::error(this, response.errorText);
     // The picture covers the screen, and the shipped one is 720 by 1280. One larger than a phone's screen
@@ -117,8 +121,11 @@ bool NorwenWindow::fitsTheScreen(ByteView file) {
     }
 }
 
-void NorwenWindow::logDamagedPicture() const {
-    Log::problem(this, "imageHero format error!!!");
+void NorwenWindow::logDamagedPicture(std::string_view why) const {
+    if (why.empty())
+        Log::problem(this, "imageHero format error!!!");
+    else
+        Log::problem(this, "imageHero format error!!! ", why);
 }
 
 void NorwenWindow::showPicture(Bitmap picture) {

@@ -42,7 +42,7 @@ private:
     void loadPicture(const std::string& address);
     void onPictureLoaded(platform::Response& response);
     [[nodiscard]] static bool fitsTheScreen(ByteView file);
-    void logDamagedPicture() const;
+    void logDamagedPicture(std::string_view why = {}) const;
     void showPicture(platform::Bitmap picture);
     void onVideoProgress(Seconds left);
     void onVideoEnd();

@@ -13,6 +13,13 @@ namespace {
 /// How often the loop looks whether a picture has been decoded.
 constexpr Milliseconds decodingPolled = 1ms;
 
+void logUnloaded(const std::string& url, const platform::Response& response) {
+    if (response.isTooLong)
+        Log::fatal(nullptr, "[LoaderUtil]", response.errorText, ": ", url);
+    else
+        Log::fatal(nullptr, "[LoaderUtil]loadBinary地址错误:", url);
+}
+
 void logUndecoded(const std::string& name, const platform::PictureError& error) {
     Log::fatal(nullptr, "[LoaderUtil]Cannot decode ", name, ": ", error.what());
 }
@@ -54,59 +61,31 @@ void decodePicture(Bytes file, std::string name, const LoaderUtil::PictureCallba
 
 } // namespace
 
-void LoaderUtil::loadBinary(const std::string& url, Callback<void(std::optional<Bytes>)> onComplete,
-                            ProgressCallback onProgress) {
+void LoaderUtil::loadBinary(const std::string& url, std::size_t largestFile,
+                            Callback<void(std::optional<Bytes>)> onComplete, ProgressCallback onProgress) {
     const auto onDone = [url, onComplete](platform::Response& response) {
         std::optional<Bytes> body;
         if (response.ok())
             body = std::move(response.body);
         else
-            Log::fatal(nullptr, "[LoaderUtil]loadBinary地址错误:", url);
+            logUnloaded(url, response);
         onComplete(std::move(body));
     };
-    platform::Loader::instance().load({.url = url}, onDone, std::move(onProgress));
-}
-
-platform::RequestId LoaderUtil::loadBounded(platform::Request request, std::size_t largestBody,
-                                            BoundedCallback onDone) {
-    struct Body {
-        Bytes bytes;
-        bool isTooLong = false;
-    };
-    const auto body = std::make_shared<Body>();
-    request.receiveBody = [body, largestBody](ByteView piece) {
-        if (body->bytes.size() + piece.size() > largestBody) {
-            body->isTooLong = true;
-            return false;
-        }
-        // The body gets its room once, where growing it would copy all that came before within one turn.
-        // Room that is not written takes no memory.
-        if (body->bytes.empty())
-            body->bytes.reserve(largestBody);
-        body->bytes.insert(body->bytes.end(), piece.begin(), piece.end());
-        return true;
-    };
-    const auto onLoaded = [body, onDone](platform::Response& response) {
-        if (response.ok())
-            response.body = std::move(body->bytes);
-        onDone(response, body->isTooLong);
-    };
-    return platform::Loader::instance().load(std::move(request), onLoaded);
+    platform::Loader::instance().load({.url = url, .largestBody = largestFile}, onDone,
+                                      std::move(onProgress));
 }
 
 void LoaderUtil::loadXml(const std::string& url, std::size_t largestFile,
                          Callback<void(const XmlPtr&)> onComplete) {
-    const auto onLoaded = [url, largestFile, onComplete](const platform::Response& response, bool isTooLong) {
+    const auto onLoaded = [url, onComplete](const platform::Response& response) {
         XmlPtr xml;
-        if (isTooLong)
-            Log::fatal(nullptr, "[LoaderUtil]Longer than ", largestFile, " bytes: ", url);
-        else if (!response.ok())
-            Log::fatal(nullptr, "[LoaderUtil]loadBinary地址错误:", url);
+        if (!response.ok())
+            logUnloaded(url, response);
         else if (xml = parseXml(response.body); !xml)
             Log::fatal(nullptr, "[LoaderUtil]Not well-formed XML: ", url);
         onComplete(xml);
     };
-    loadBounded({.url = url}, largestFile, onLoaded);
+    platform::Loader::instance().load({.url = url, .largestBody = largestFile}, onLoaded);
 }
 
 void LoaderUtil::loadContent(const std::string& url, PictureCallback onComplete,
@@ -117,7 +96,7 @@ void LoaderUtil::loadContent(const std::string& url, PictureCallback onComplete,
         else
             onComplete(nullptr);
     };
-    loadBinary(url, onLoaded, std::move(onProgress));
+    loadBinary(url, platform::ScreenPicture::largestFile, onLoaded, std::move(onProgress));
 }
 
 void LoaderUtil::loadContent(Bytes file, PictureCallback onComplete) {

@@ -18,22 +18,18 @@ public:
     using ProgressCallback = platform::ProgressCallback;
     using PictureCallback = Callback<void(std::shared_ptr<platform::Bitmap>)>;
 
-    /// Takes the response, and whether its body was refused for its length.
-    using BoundedCallback = Callback<void(platform::Response&, bool isTooLong)>;
+    /// A file longer than `largestFile` bytes fails as a missing one does, as soon as it is known to pass
+    /// them, so that no more of it is ever held.
+    static void loadBinary(const std::string& url, std::size_t largestFile,
+                           Callback<void(std::optional<Bytes>)> onComplete, ProgressCallback onProgress = {});
 
-    static void loadBinary(const std::string& url, Callback<void(std::optional<Bytes>)> onComplete,
-                           ProgressCallback onProgress = {});
-
-    /// Loads `request` whole, unless its body is longer than `largestBody` bytes: the load then ends as soon
-    /// as the body passes them, so that it never holds more, and fails.
-    static platform::RequestId loadBounded(platform::Request request, std::size_t largestBody,
-                                           BoundedCallback onDone);
-
-    /// A file longer than `largestFile` bytes is refused unread, as one that is not well-formed is: the work
+    /// A file longer than `largestFile` bytes is refused unheld, as one that is not well-formed is: the work
     /// of reading a document grows with its length, and it is done on the game's thread.
     static void loadXml(const std::string& url, std::size_t largestFile,
                         Callback<void(const XmlPtr&)> onComplete);
 
+    /// A file longer than a picture from outside may be (`platform::ScreenPicture::largestFile`) fails as
+    /// a missing one does, unheld.
     static void loadContent(const std::string& url, PictureCallback onComplete,
                             ProgressCallback onProgress = {});
     static void loadContent(Bytes file, PictureCallback onComplete);

@@ -7,8 +7,6 @@ namespace ruvid::ui {
 
 namespace {
 
-constexpr std::string_view mark = "PKT-tavrinoke";
-constexpr std::size_t trailerSize = sizeof(std::uint32_t) + mark.size();
 constexpr const char* notAPacket = "包解析错误!";
 
 void append(Bytes& bytes, ByteView more) {

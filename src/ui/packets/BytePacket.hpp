@@ -2,7 +2,9 @@
 
 #include "platform/core/Bytes.hpp"
 
+#include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 namespace ruvid::ui {
 
@@ -15,7 +17,12 @@ struct PacketError : std::runtime_error {
 /// data alone can take the whole file; then the description, its length as a big-endian 32-bit integer, and a
 /// mark that tells a packet from a plain file.
 class BytePacket {
+    static constexpr std::string_view mark = "PKT-tavrinoke";
+
 public:
+    /// What follows the description: its length and the mark.
+    static constexpr std::size_t trailerSize = sizeof(std::uint32_t) + mark.size();
+
     [[nodiscard]] static bool isPacketBytes(ByteView data);
 
     [[nodiscard]] const Bytes& content() const { return m_content; }

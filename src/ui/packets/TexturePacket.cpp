@@ -97,7 +97,7 @@ void TexturePacket::unCompressByURL(const std::string& url, Receiver onComplete,
         }
         self->finishWhenActive(url, onComplete);
     };
-    LoaderUtil::loadBinary(url, onLoaded, std::move(onProgress));
+    LoaderUtil::loadBinary(url, largestFile, onLoaded, std::move(onProgress));
 }
 
 void TexturePacket::finishWhenActive(const std::string& name, Receiver onComplete) {

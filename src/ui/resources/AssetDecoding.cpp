@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <stdexcept>
+
 namespace ruvid::ui {
 
 void AssetManager::store(Bytes data, std::string_view contentType) {
@@ -28,6 +30,8 @@ void AssetManager::store(Bytes data, std::string_view contentType) {
             uploadAhead(texture);
         break;
     case AssetKind::Json:
+        if (data.size() > JsonAsset::largestFile)
+            throw std::length_error(fmt::format("Longer than {} bytes", JsonAsset::largestFile));
         addObject(name, std::make_shared<JsonAsset>(JsonAsset{nlohmann::json::parse(data)}));
         break;
     case AssetKind::Xml:

@@ -1,10 +1,13 @@
 #include "ui/resources/AssetKind.hpp"
 
 #include "engine/text/Utf8.hpp"
+#include "platform/audio/Sound.hpp"
+#include "ui/packets/TexturePacket.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 namespace ruvid::ui {
 
@@ -32,6 +35,15 @@ char firstSignificantCharacter(std::string_view text) {
     return first == npos ? '\0' : text[first];
 }
 
+/// Sounds and pictures, known by their extension or their content type.
+std::optional<AssetKind> kindOfMedia(std::string_view type) {
+    if (type == "mp3" || type == "mpeg")
+        return AssetKind::Sound;
+    if (type == "png" || type == "jpg" || type == "jpeg" || type == "gif")
+        return AssetKind::Picture;
+    return std::nullopt;
+}
+
 } // namespace
 
 AssetName::AssetName(std::string_view address) {
@@ -48,10 +60,8 @@ AssetName::AssetName(std::string_view address) {
 
 AssetKind kindOf(ByteView data, std::string_view extension, std::string_view contentType) {
     const std::string type = extension.empty() ? mediaSubtype(contentType) : std::string(extension);
-    if (type == "mp3" || type == "mpeg")
-        return AssetKind::Sound;
-    if (type == "png" || type == "jpg" || type == "jpeg" || type == "gif")
-        return AssetKind::Picture;
+    if (const auto media = kindOfMedia(type))
+        return *media;
     if (asText(data).starts_with("ATF"))
         return AssetKind::CompressedTexture;
 
@@ -64,6 +74,20 @@ AssetKind kindOf(ByteView data, std::string_view extension, std::string_view con
     default:
         return AssetKind::Other;
     }
+}
+
+std::size_t largestAsset(std::string_view extension) {
+    // What the first bytes make is a packet or a picture, the longest, or a document or bytes, which are
+    // refused past their own length once their kind is known, or kept as they are.
+    const std::size_t largestByContent = TexturePacket::largestFile;
+    if (extension.empty())
+        return std::max(largestByContent, platform::Sound::largestFile);
+    const auto media = kindOfMedia(extension);
+    if (media == AssetKind::Sound)
+        return platform::Sound::largestFile;
+    if (media == AssetKind::Picture)
+        return platform::ScreenPicture::largestFile;
+    return largestByContent;
 }
 
 } // namespace ruvid::ui

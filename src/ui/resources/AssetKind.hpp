@@ -2,6 +2,7 @@
 
 #include "platform/core/Bytes.hpp"
 
+#include <cstddef>
 #include <string>
 
 namespace ruvid::ui {
@@ -21,5 +22,9 @@ enum class AssetKind { Sound, Picture, CompressedTexture, Json, Xml, Other };
 /// Sounds and pictures are known by their extension or, without one, their content type; the rest by their
 /// first bytes.
 [[nodiscard]] AssetKind kindOf(ByteView data, std::string_view extension, std::string_view contentType = {});
+
+/// The longest file that an item with this extension may be: that of its kind where the extension tells it,
+/// else the longest of the kinds that it may turn out to be, from its content type or its first bytes.
+[[nodiscard]] std::size_t largestAsset(std::string_view extension);
 
 } // namespace ruvid::ui

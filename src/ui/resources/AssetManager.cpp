@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 namespace ruvid::ui {
 
 namespace fs = std::filesystem;
@@ -126,8 +128,10 @@ void AssetManager::loadNext() {
         platform::Response response{.body = std::move(*m_current.builtIn)};
         onFetched(response);
     } else {
-        m_request = Loader::instance().load({.url = m_current.address}, {this, &AssetManager::onFetched},
-                                            {this, &AssetManager::onItemProgress});
+        const std::size_t largest = largestAsset(AssetName(m_current.address).extension);
+        m_request =
+            Loader::instance().load({.url = m_current.address, .largestBody = largest},
+                                    {this, &AssetManager::onFetched}, {this, &AssetManager::onItemProgress});
     }
 }
 
@@ -150,6 +154,9 @@ void AssetManager::finishItem() {
     if (!response)
         return;
     try {
+        // One too long to be taken is a damaged one.
+        if (response->isTooLong)
+            throw std::length_error(response->errorText);
         if (response->ok()) {
             store(transformData(std::move(response->body), m_current.address), response->contentType);
         } else {

@@ -68,7 +68,7 @@ void ResourcePath::loadResourceMd5() {
         for (const pugi::xml_node& path : list->document_element().children("path"))
             m_md5Map[path.attribute("url").value()] = path.attribute("md5").value();
     };
-    platform::Loader::instance().load({.url = address}, {this, onLoaded});
+    platform::Loader::instance().load({.url = address, .largestBody = largestDigestList}, {this, onLoaded});
 }
 
 void ResourcePath::setSubstituteMap(SubstituteMap map) {

@@ -3,6 +3,8 @@
 #include "engine/fixtures/StageTest.hpp"
 #include "platform/fixtures/BusyDecoders.hpp"
 #include "platform/fixtures/Pictures.hpp"
+#include "platform/fixtures/TestServer.hpp"
+#include "platform/graphics/ScreenPicture.hpp"
 
 namespace ruvid::test {
 namespace {
@@ -63,6 +65,25 @@ TEST_F(ImageLoaderTest, APictureReplacedOnItsWayToTheGpuIsNeverShown) {
     EXPECT_EQ(m_completions, 1);
     EXPECT_EQ(m_loader.texture()->size(), Size(30, 20));
     EXPECT_THAT(colorAt({15, 10}), isColor(red));
+}
+
+TEST_F(ImageLoaderTest, AFileLongerThanAPictureFromOutsideMayBeFailsBeforeItHasCome) {
+    constexpr std::size_t largest = platform::ScreenPicture::largestFile;
+    // Noughts after its end, which its readers pass over.
+    Bytes file = Bitmap(60, 40, Pixel::of(red)).encodePng();
+    TestServer server;
+    file.resize(largest);
+    server.serve("/whole.png", {.body = std::string(asText(file))});
+    file.push_back(0);
+    // Only its length comes.
+    server.serve("/longer.png", {.body = std::string(asText(file)), .stallsAfter = 1000});
+    for (const auto& [path, isTaken] : {std::pair{"/whole.png", true}, {"/longer.png", false}}) {
+        m_completions = m_failures = 0;
+        loadFrom(server.url(path));
+        waitForAnswer();
+        EXPECT_EQ(m_completions, isTaken ? 1 : 0) << path;
+        EXPECT_EQ(m_failures, isTaken ? 0 : 1) << path;
+    }
 }
 
 TEST_F(ImageLoaderTest, WhatIsNoPictureOrLargerThanAPhonesScreenFailsAndADamagedOneShowsClear) {

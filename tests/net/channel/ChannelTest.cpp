@@ -1,4 +1,5 @@
 #include "config/GameConfig.hpp"
+#include "config/tables/MetadataManager.hpp"
 #include "config/tables/RuvidMetadataManager.hpp"
 #include "framework/fixtures/LogRecorder.hpp"
 #include "framework/text/StringUtils.hpp"
@@ -17,6 +18,8 @@
 #include "protocol/codec/TextForm.hpp"
 #include "protocol/fixtures/Hex.hpp"
 #include "standin/Framing.hpp"
+
+#include <fmt/format.h>
 
 namespace ruvid::net {
 namespace {
@@ -336,6 +339,13 @@ TEST_F(ChannelTest, TheGameDoesNotStartWithoutItsTables) {
 
     writeScratch("media/en_US/metadata/tqConfigLibrary_client.bin", "damaged");
     EXPECT_THAT([&] { open(); }, namesTheFile);
+
+    writeScratch("media/en_US/metadata/tqConfigLibrary_client.bin",
+                 std::string(config::MetadataManager::largestFile + 1, '\0'));
+    EXPECT_THAT([&] { open(); },
+                testing::ThrowsMessage<platform::StartError>(testing::AllOf(
+                    HasSubstr("tqConfigLibrary_client.bin"),
+                    HasSubstr(fmt::format("Longer than {} bytes", config::MetadataManager::largestFile)))));
 }
 
 TEST_F(ChannelTest, ARepeatedIdOrTypeWinsInOneDirectionOnly) {

@@ -7,6 +7,8 @@
 #include "platform/fixtures/ProcessorTime.hpp"
 #include "platform/fixtures/SilentMp3.hpp"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 namespace ruvid::test {
@@ -353,6 +355,26 @@ TEST_F(SoundTest, ASoundWhoseThreadIsRefusedIsSilentAndReportedAsADamagedOneIs) 
     }
     EXPECT_THAT(problems, testing::ElementsAre("Cannot decode a sound", "Cannot decode " + click,
                                                "Cannot decode a sound", "Cannot decode " + click));
+}
+
+TEST_F(SoundTest, AFileLongerThanTheLongestTakenIsRefusedAsADamagedOneIs) {
+    std::vector<std::string> problems;
+    platform::Diagnostics::instance().problemReported.connect(
+        [&](std::string_view problem) { problems.emplace_back(problem); });
+    std::string path;
+    for (const Sound::Kind kind : {Sound::Kind::Effect, Sound::Kind::Music}) {
+        for (const std::size_t size : {Sound::largestFile, Sound::largestFile + 1}) {
+            Bytes file = clickFile();
+            file.resize(size);
+            path = writeScratch("long.mp3", asText(file));
+            const auto loaded = Sound::load(path, kind);
+            playUntil([&] { return !loaded->isLoading(); });
+            EXPECT_EQ(loaded->play()->isPlaying(), size == Sound::largestFile) << size;
+        }
+    }
+    const std::string refused =
+        fmt::format("Cannot decode {}: Longer than {} bytes", path, Sound::largestFile);
+    EXPECT_THAT(problems, testing::ElementsAre(refused, refused));
 }
 
 TEST_F(SoundTest, OnlyAnMp3IsDecoded) {

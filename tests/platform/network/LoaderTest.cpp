@@ -180,6 +180,34 @@ TEST_F(LoaderTest, ALargeBodyComesAShareATurnAndWhole) {
     }
 }
 
+TEST_F(LoaderTest, ABodyLongerThanItsRequestTakesFailsAsSoonAsItIsKnownToPassIt) {
+    const std::size_t largest = 3 * bytesPerTurn + 1000;
+    const std::string whole = patterned(largest);
+    const std::string longer = patterned(largest + 1);
+    m_server.serve("/whole", {.body = whole});
+    m_server.serve("/wholeChunked", {.body = whole, .chunked = true});
+    // Refused from its length: the rest of its body never comes.
+    m_server.serve("/longer", {.body = longer, .stallsAfter = bytesPerTurn});
+    m_server.serve("/longerChunked", {.body = longer, .chunked = true});
+    const std::vector<std::pair<std::string, bool>> cases{
+        {m_server.url("/whole"), true},          {m_server.url("/wholeChunked"), true},
+        {writeScratch("whole", whole), true},    {m_server.url("/longer"), false},
+        {m_server.url("/longerChunked"), false}, {writeScratch("longer", longer), false},
+    };
+    for (const auto& [url, isTaken] : cases) {
+        const Response response = load({.url = url, .largestBody = largest});
+        EXPECT_EQ(response.ok(), isTaken) << url;
+        EXPECT_EQ(response.isTooLong, !isTaken) << url;
+        if (isTaken) {
+            EXPECT_TRUE(response.text() == whole) << url;
+        } else {
+            EXPECT_EQ(response.error, LoadError::InputOutput) << url;
+            EXPECT_EQ(response.errorText, fmt::format("Longer than {} bytes", largest)) << url;
+            EXPECT_THAT(response.body, IsEmpty()) << url;
+        }
+    }
+}
+
 TEST_F(LoaderTest, ABodyThatStallsFailsAtItsTimeOutCountedFromItsLastPiece) {
     const std::size_t sent = 2 * bytesPerTurn + 1;
     m_server.serve("/stalls", {.body = patterned(4 * bytesPerTurn), .stallsAfter = sent});

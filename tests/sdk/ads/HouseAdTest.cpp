@@ -5,6 +5,7 @@
 #include "platform/files/Directories.hpp"
 #include "platform/fixtures/BusyDecoders.hpp"
 #include "platform/fixtures/Pictures.hpp"
+#include "platform/graphics/ScreenPicture.hpp"
 #include "sdk/SDKManager.hpp"
 #include "sdk/ads/NorwenModelLocator.hpp"
 #include "sdk/ads/NorwenWindow.hpp"
@@ -172,22 +173,27 @@ TEST_F(HouseAdTest, APictureLargerThanAPhoneShowsIsRefusedBeforeItIsDecoded) {
         int width;
         int height;
         bool shown;
+
+        /// Noughts follow the picture up to this length, which its readers pass over.
+        std::size_t length = 0;
     };
-    constexpr std::array cases{Case{1440, 3200, true}, Case{3200, 1440, true}, Case{1441, 3200, false},
-                               Case{100, 3201, false}};
+    constexpr std::size_t largest = platform::ScreenPicture::largestFile;
+    constexpr std::array cases{Case{1440, 3200, true},        Case{3200, 1440, true},
+                               Case{1441, 3200, false},       Case{100, 3201, false},
+                               Case{100, 100, true, largest}, Case{100, 100, false, largest + 1}};
     std::vector<std::string> videos;
     std::vector<std::string> pictures;
-    for (const auto& [width, height, shown] : cases) {
-        const std::string path = fmt::format("/{}x{}.png", width, height);
-        standIn().serve(path, [file = std::string(asText(Bitmap(width, height).encodePng()))](const auto&) {
-            return file;
-        });
+    for (const auto& [width, height, shown, length] : cases) {
+        const std::string path = fmt::format("/{}x{}-{}.png", width, height, length);
+        Bytes file = Bitmap(width, height).encodePng();
+        file.resize(std::max(file.size(), length));
+        standIn().serve(path, [file = std::string(asText(file))](const auto&) { return file; });
         videos.emplace_back("media/ads/house.mp4");
         pictures.push_back(standIn().url(path));
     }
     enterGame({{"adVideoes", StringUtil::join(videos, ",")}, {"adImages", StringUtil::join(pictures, ",")}});
 
-    for (long refused = 0; const auto& [width, height, shown] : cases) {
+    for (long refused = 0; const auto& [width, height, shown, length] : cases) {
         // A refused picture is never handed to a decoder, so busy ones do not delay its line.
         auto busy = std::make_optional<BusyDecoders>();
         play();
@@ -203,6 +209,7 @@ TEST_F(HouseAdTest, APictureLargerThanAPhoneShowsIsRefusedBeforeItIsDecoded) {
         EXPECT_EQ(damagedPictures(), refused) << width;
         tap("houseAdClose");
     }
+    EXPECT_THAT(log.text(), testing::HasSubstr(fmt::format("Longer than {} bytes", largest)));
 }
 
 TEST_F(HouseAdTest, AWindowThatGoesWhileItsPictureDecodesHearsNothingOfIt) {

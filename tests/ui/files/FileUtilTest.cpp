@@ -38,7 +38,7 @@ TEST_F(FileUtilTest, AFailedLoadIsLoggedAndAnswersWithNone) {
     LogRecorder log;
     int nones = 0;
     const auto count = [&](const auto& result) { nones += !result; };
-    LoaderUtil::loadBinary("missing", count);
+    LoaderUtil::loadBinary("missing", 100, count);
     LoaderUtil::loadXml(writeScratch("open.xml", "<a>"), 100, count);
     const std::string tooLong = writeScratch("long.xml", "<a/> ");
     LoaderUtil::loadXml(tooLong, 4, count);

@@ -65,5 +65,20 @@ TEST_F(ResourcePathTest, StampsAndDownloadedCopiesChangeTheAddress) {
     EXPECT_EQ(ResourcePath::getItemPath(2), root + "download/2.atf?version=1.0.0");
 }
 
+TEST_F(ResourcePathTest, StampsComeFromADigestListUpToItsLargestLengthAndNotFromALongerOne) {
+    const std::string root = scratch() / "";
+    platform::Settings::instance().set("resRoot", root);
+    for (const std::size_t length : {ui::largestDigestList, ui::largestDigestList + 1}) {
+        std::string list = R"(<list><path url="media/en_US/atf-h/pc/1.atf" md5="abc"/>)";
+        list.resize(length - std::string_view("</list>").size(), ' ');
+        writeScratch("media/en_US/atf-h/pc/Md5List.xml", list + "</list>");
+        configure();
+        waitForTransfers();
+        EXPECT_EQ(ResourcePath::getItemPath(1), root + "media/en_US/atf-h/pc/1.atf?version=" +
+                                                    (length == ui::largestDigestList ? "abc" : "1.0.0"))
+            << length;
+    }
+}
+
 } // namespace
 } // namespace ruvid::test
