@@ -25,9 +25,14 @@ void HTTPOper::execute() {
 
 Request HTTPOper::makeRequest() const {
     if (method == HttpMethod::Post)
-        return {
-            url, method, {{"Content-Type", "application/x-www-form-urlencoded"}}, toBytes(encodeVariables())};
-    return {url + (url.find('?') == url.npos ? '?' : '&') + encodeVariables(), method};
+        return {.url = url,
+                .method = method,
+                .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                .body = toBytes(encodeVariables()),
+                .largestBody = largestAnswer};
+    return {.url = url + (url.find('?') == url.npos ? '?' : '&') + encodeVariables(),
+            .method = method,
+            .largestBody = largestAnswer};
 }
 
 std::string HTTPOper::encodeVariables() const {
@@ -47,6 +52,9 @@ void HTTPOper::onAnswer(const Response& response) {
     m_load = {};
     if (response.ok())
         result(std::string(response.text()));
+    else if (response.isTooLong)
+        // Asked again, it would be as long.
+        Oper::fault(response.errorText);
     else
         fault();
 }

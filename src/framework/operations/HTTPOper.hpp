@@ -28,6 +28,9 @@ public:
     /// Sent after "requestSessionId", which keeps caches from answering: in the query, or as a posted form.
     Variables para;
 
+    /// The longest answer taken. A longer one fails as soon as it is known to pass it, and is never held.
+    std::size_t largestAnswer = platform::largestDownload;
+
 protected:
     void resultFunction(const OperResult&) override { abandonTry(); }
     void failFunction(const OperResult&) override { abandonTry(); }

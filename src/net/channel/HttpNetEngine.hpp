@@ -35,8 +35,9 @@ public:
     void close() override;
 
 private:
-    void onResponse(platform::Response& response);
-    void deliver(Bytes reply);
+    /// Takes what is kept of the reply (`largestReply` at most), and its whole length.
+    void onResponse(const platform::Response& response, Bytes reply, std::size_t length);
+    void deliver(Bytes reply, std::size_t length);
 
     std::string m_serviceUrl;
     std::string m_sessionId;

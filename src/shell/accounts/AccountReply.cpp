@@ -5,14 +5,6 @@
 
 namespace ruvid::shell {
 
-namespace {
-
-/// Its fields become the player's names, ids and tokens, which are stored and shown: a reply that is
-/// longer than any the platform gives, or that holds a NUL, which would cut them short, is none of its own.
-constexpr std::size_t longestReply = 8 << 10;
-
-} // namespace
-
 AccountReply::AccountReply(std::string_view text, std::size_t okFields) {
     if (text.size() > longestReply || text.find('\0') != std::string_view::npos)
         return;

@@ -12,6 +12,14 @@ class AccountReply {
 public:
     enum class Outcome { Ok, Fail, Malformed, IoError, SecurityError };
 
+    /// Its fields become the player's names, ids and tokens, which are stored and shown: a reply that is
+    /// longer than any the platform gives, or that holds a NUL, which would cut them short, is none of its
+    /// own. A load stops taking one at this length.
+    static constexpr std::size_t longestReply = 8 << 10;
+
+    /// One that is none of the platform's own.
+    AccountReply() = default;
+
     /// A success counts only with `okFields` fields or more, the "ok" among them.
     explicit AccountReply(std::string_view text, std::size_t okFields = 1);
     explicit AccountReply(platform::LoadError error);

@@ -71,10 +71,13 @@ void AccountReports::toShowOperate(const std::string& title, const std::string& 
                              .addSecret("info", info)
                              .device()
                              .announce();
-    if (address)
-        make<HTTPOper>(*address, platform::HttpMethod::Get, HTTPOper::Variables{}, &onErrorReported,
-                       &onErrorReported)
-            ->execute();
+    if (!address)
+        return;
+    const auto report = make<HTTPOper>(*address, platform::HttpMethod::Get, HTTPOper::Variables{},
+                                       &onErrorReported, &onErrorReported);
+    // Its answer is read as the platform's, and one that is longer fails as it would there.
+    report->largestAnswer = AccountReply::longestReply;
+    report->execute();
 }
 
 } // namespace ruvid::shell

@@ -83,10 +83,16 @@ void AccountRequest::send(Callback<void(const AccountReply&)> onReply, std::size
             [onReply] { onReply(AccountReply(platform::LoadError::InputOutput)); });
         return;
     }
-    platform::Http::instance().send(
-        {.url = std::move(*address)}, [onReply, okFields](const platform::Response& response) {
+    // One longer than any the platform gives is as malformed as it was, but is no longer held whole to find
+    // so.
+    const auto onAnswer = [onReply, okFields](const platform::Response& response) {
+        if (response.isTooLong)
+            onReply(AccountReply());
+        else
             onReply(response.ok() ? AccountReply(response.text(), okFields) : AccountReply(response.error));
-        });
+    };
+    platform::Http::instance().send({.url = std::move(*address), .largestBody = AccountReply::longestReply},
+                                    onAnswer);
 }
 
 } // namespace ruvid::shell

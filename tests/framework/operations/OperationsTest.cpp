@@ -65,6 +65,21 @@ TEST_F(OperationsTest, AFailingRequestIsTriedFourTimesAndFailsOnce) {
     EXPECT_THAT(events, ElementsAre(" operation_error"));
 }
 
+TEST_F(OperationsTest, AnAnswerUpToTheLongestTakenCompletesAndALongerOneFailsOnceUntried) {
+    test::TestServer server;
+    for (const std::size_t length : {std::size_t{64}, std::size_t{65}}) {
+        server.serve("/report", {.body = std::string(length, 'x')});
+        const auto report =
+            make<HTTPOper>(server.url("/report"), HttpMethod::Get, HTTPOper::Variables{}, note, note);
+        report->largestAnswer = 64;
+        report->execute();
+        waitForTransfers();
+    }
+    EXPECT_THAT(server.visits(), SizeIs(2));
+    EXPECT_THAT(events, ElementsAre(" operation_complete" + std::string(64, 'x'),
+                                    " operation_errorLonger than 64 bytes"));
+}
+
 TEST_F(OperationsTest, ATimeOutFailsTheTryOrCountsAsSuccess) {
     const auto strict = watched<RetryOper>("strict");
     strict->timeout = 100ms;

@@ -206,10 +206,11 @@ TEST_F(ChannelTest, TheDailyBonusComesOnceADayInACycleOfFourteen) {
     }
 }
 
-/// The frame of a daily bonus for `day`, which a field that the game does not know makes 200 KB long.
-std::string longFrame(int day) {
+/// The frame of a daily bonus for `day`, which a field that the game does not know makes 200 KB long, or
+/// `unknown` bytes and 12 more.
+std::string longFrame(int day, std::size_t unknown = 200'000) {
     const std::string message =
-        hexText("28 51 10") + static_cast<char>(day) + hexText("5A C0 9A 0C") + std::string(200'000, 'x');
+        hexText("28 51 10") + static_cast<char>(day) + hexText("5A C0 9A 0C") + std::string(unknown, 'x');
     return standin::bigEndian(message.size(), 4) + message;
 }
 
@@ -225,6 +226,8 @@ TEST_F(ChannelTest, OnlyTheSoundFramesOfAReplyAreHandled) {
     std::string longReply;
     for (int day = 1; day <= 6; ++day)
         longReply += longFrame(day);
+    std::string fullReply = longReply.substr(0, 4 * longFrame(1).size());
+    fullReply += longFrame(5, HttpNetEngine::largestReply - fullReply.size() - 12);
     const struct {
         standin::Mishap answer;
         std::vector<int> days;
@@ -250,6 +253,10 @@ TEST_F(ChannelTest, OnlyTheSoundFramesOfAReplyAreHandled) {
          "bytes after them are not."},
         {{.body = manyFrames}, manyDays, ""},
         {{.body = longReply}, {1, 2, 3, 4, 5}, "its first 5 frames are handled, and the 200012 bytes"},
+        {{.body = fullReply}, {1, 2, 3, 4, 5}, ""},
+        {{.body = fullReply + "x"},
+         {1, 2, 3, 4, 5},
+         "A reply of 1048577 bytes is longer than 1048576: its first 5 frames are handled, and the 1 bytes"},
         {{.body = five + six, .cutAfter = 10}, {}, "onIoError "},
     };
 
@@ -260,7 +267,10 @@ TEST_F(ChannelTest, OnlyTheSoundFramesOfAReplyAreHandled) {
         standIn().script(messages, answer);
         collect(0);
         EXPECT_EQ(days(), expected);
-        EXPECT_THAT(log.text(), HasSubstr(logged));
+        if (*logged)
+            EXPECT_THAT(log.text(), HasSubstr(logged));
+        else
+            EXPECT_THAT(log.text(), Not(HasSubstr("is longer than")));
     }
 }
 

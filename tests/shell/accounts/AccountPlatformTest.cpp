@@ -1,4 +1,5 @@
 #include "net/gateway/MessageManager.hpp"
+#include "shell/accounts/AccountReply.hpp"
 #include "shell/accounts/AccountReports.hpp"
 #include "shell/accounts/AccountTest.hpp"
 #include "shell/accounts/GuestManager.hpp"
@@ -130,6 +131,9 @@ TEST_F(AccountPlatformTest, AFailureIsExplainedInTheOperationsOwnWords) {
         {"quickreg", "ok:3:5:name", "Wrong user type returned"},
         {"quickreg", std::string("ok:1:5:na\0me:secret", 19), "Return value error!"},
         {"quickreg", "ok:2:5:name:secret:" + std::string(1 << 20, '7') + ":token", "Return value error!"},
+        {"reg", "fail:1:" + std::string(shell::AccountReply::longestReply - 7, 'x'),
+         "Parameter is null or wrong format"},
+        {"reg", "fail:1:" + std::string(shell::AccountReply::longestReply - 6, 'x'), "Return value error!"},
         {"modpwd", "fail:-97", "Incorrect Checksum"},
         {"fbreg", "ok:5:name", "Return value error!"},
     };
