@@ -17,7 +17,7 @@ using platform::MusicStream;
 using platform::Sound;
 
 /// The longest that a thread of the game may be held at a time.
-constexpr Microseconds mostHeld = 50ms;
+constexpr Microseconds mostHeld = 50ms * buildSlowdown;
 
 /// What the sound card asks for at a time, in samples of each side.
 constexpr std::int64_t cardRead = 4096;

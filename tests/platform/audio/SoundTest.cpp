@@ -101,7 +101,7 @@ Bytes text(std::string_view content) {
 }
 
 /// The longest that the game's thread may be held at a time.
-constexpr Microseconds mostHeld = 50ms;
+constexpr Microseconds mostHeld = 50ms * buildSlowdown;
 
 class SoundTest : public DeviceTest {
 protected:
