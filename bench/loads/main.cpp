@@ -37,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t megabyte = std::size_t{1} << 20;
 
 /// A packet ends with the length of its description and a mark.
-constexpr std::size_t packetTrailer = 17;
+constexpr std::size_t packetTrailer = ui::BytePacket::trailerSize;
 
 struct Held {
     double milliseconds = 0;
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     const Bytes packet = contentOf(media / "shared/textures/texture/global/global.atf");
     const Bytes music = contentOf(media / "shared/sound/music_background.mp3");
     const std::size_t largestPicture = platform::ScreenPicture::largestFile;
-    const std::size_t largestPacket = largestPicture + ui::TexturePacket::largestDescription + packetTrailer;
+    const std::size_t largestPacket = ui::TexturePacket::largestFile;
     const std::vector<Subject> subjects{
         {"picture", "png", picture, largestPicture, [&](std::size_t size) { return padded(picture, size); },
          loadPicture},
