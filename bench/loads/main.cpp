@@ -5,7 +5,7 @@
 // the loop is taken until its load has answered and what it left has been let go of. Each is run several
 // times, and the shortest and longest of the longest holds are printed, with whether the game took the file.
 //
-//     load_bench MEDIA_DIR [RUNS]
+//     load_bench MEDIA_DIR [RUNS] [FILE]
 
 #include "platform/audio/Mixer.hpp"
 #include "platform/audio/Sound.hpp"
@@ -198,7 +198,7 @@ void loadSound(const std::string& address, const std::function<void(bool)>& onDo
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "load_bench MEDIA_DIR [RUNS]\n";
+        std::cerr << "load_bench MEDIA_DIR [RUNS] [FILE]\n";
         return 2;
     }
     const fs::path media = argv[1];
